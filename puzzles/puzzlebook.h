@@ -1,0 +1,45 @@
+#pragma once
+
+#include "puzzles/colourvalue.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// The built-in puzzles: each a solved grid and the cells shown at the start,
+// plus the nine palette colours shared by both. Constant data; only the
+// set-up reads the grids.
+namespace PuzzleBook {
+
+constexpr int GridSide = 9;
+constexpr int CellCount = GridSide * GridSide;
+constexpr int SymbolCount = 9;
+
+constexpr int rowOf(int cell) { return cell / GridSide; }
+constexpr int colOf(int cell) { return cell % GridSide; }
+constexpr int indexOf(int row, int col) { return GridSide * row + col; }
+
+// Symbol numbers 1 to 9 by cell index; 0 in a given grid is an empty cell.
+using Grid = std::array<std::int16_t, CellCount>;
+
+struct Puzzle {
+    Grid SolutionGrid;
+    Grid GivenGrid;
+};
+
+const Puzzle &puzzle1();
+const Puzzle &puzzle2();
+
+// Palette colour of symbol n is PaletteColours[n - 1].
+extern const std::array<ColourValue, SymbolCount> PaletteColours;
+
+// The puzzle a number box value stands for: 1 and 2 have puzzles, any other
+// value (or no number at all) has none.
+const Puzzle *puzzleNumbered(std::optional<double> v);
+
+// Which of the two picture stores holds a puzzle number's symbols: 1 gives
+// the first, anything else the second.
+enum class SymbolSet { Puzzle1, Puzzle2 };
+SymbolSet symbolSetNumbered(std::optional<double> v);
+
+} // namespace PuzzleBook

@@ -1,0 +1,129 @@
+// The built-in puzzles must be fair: a solved grid that obeys the rule, and
+// starting cells that lead to that grid and to no other.
+
+#include "puzzles/puzzlebook.h"
+
+#include <QTest>
+
+using PuzzleBook::Grid;
+using PuzzleBook::GridSide;
+
+namespace {
+
+bool fits(const Grid &grid, int cell, int symbol)
+{
+    const int row = PuzzleBook::rowOf(cell), col = PuzzleBook::colOf(cell);
+    for (int i = 0; i < GridSide; ++i) {
+        const int blockCell = PuzzleBook::indexOf(row / 3 * 3 + i / 3, col / 3 * 3 + i % 3);
+        if (grid[PuzzleBook::indexOf(row, i)] == symbol || grid[PuzzleBook::indexOf(i, col)] == symbol
+            || grid[blockCell] == symbol)
+            return false;
+    }
+    return true;
+}
+
+// Counts completions by plain backtracking, stopping once `limit` are found.
+int countCompletions(Grid &grid, int limit)
+{
+    const auto empty = std::find(grid.begin(), grid.end(), 0);
+    if (empty == grid.end())
+        return 1;
+    const int cell = int(empty - grid.begin());
+    int found = 0;
+    for (int symbol = 1; symbol <= 9 && found < limit; ++symbol) {
+        if (!fits(grid, cell, symbol))
+            continue;
+        grid[cell] = std::int16_t(symbol);
+        found += countCompletions(grid, limit - found);
+        grid[cell] = 0;
+    }
+    return found;
+}
+
+bool obeysRule(const Grid &grid)
+{
+    Grid check{};
+    for (int cell = 0; cell < PuzzleBook::CellCount; ++cell) {
+        if (grid[cell] < 1 || grid[cell] > 9 || !fits(check, cell, grid[cell]))
+            return false;
+        check[cell] = grid[cell];
+    }
+    return true;
+}
+
+} // namespace
+
+class PuzzleBookTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void puzzleIsFair_data();
+    void puzzleIsFair();
+    void puzzleNumbers_data();
+    void puzzleNumbers();
+    void paletteColoursAreDistinctFromGreyAndPaleBlue();
+};
+
+void PuzzleBookTest::puzzleIsFair_data()
+{
+    QTest::addColumn<const PuzzleBook::Puzzle *>("puzzle");
+    QTest::addColumn<int>("givenCount");
+    QTest::newRow("puzzle 1 has 24 starting cells") << &PuzzleBook::puzzle1() << 24;
+    QTest::newRow("puzzle 2 has 23 starting cells") << &PuzzleBook::puzzle2() << 23;
+}
+
+void PuzzleBookTest::puzzleIsFair()
+{
+    QFETCH(const PuzzleBook::Puzzle *, puzzle);
+    QFETCH(int, givenCount);
+
+    QVERIFY2(obeysRule(puzzle->SolutionGrid), "the solution repeats a symbol in a row, column or block");
+    for (int cell = 0; cell < PuzzleBook::CellCount; ++cell) {
+        const int given = puzzle->GivenGrid[cell];
+        if (given != 0)
+            QCOMPARE(given, int(puzzle->SolutionGrid[cell]));
+    }
+    QCOMPARE(int(std::count_if(puzzle->GivenGrid.begin(), puzzle->GivenGrid.end(),
+                               [](int v) { return v != 0; })),
+             givenCount);
+
+    Grid grid = puzzle->GivenGrid;
+    QCOMPARE(countCompletions(grid, 2), 1);
+}
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+void PuzzleBookTest::puzzleNumbers_data()
+{
+    QTest::addColumn<std::optional<double>>("number");
+    QTest::addColumn<const PuzzleBook::Puzzle *>("puzzle");
+    QTest::addColumn<bool>("firstSymbols");
+    QTest::newRow("1 is puzzle 1") << std::optional(1.0) << &PuzzleBook::puzzle1() << true;
+    QTest::newRow("2 is puzzle 2") << std::optional(2.0) << &PuzzleBook::puzzle2() << false;
+    QTest::newRow("1.5 is none") << std::optional(1.5) << (const PuzzleBook::Puzzle *)nullptr << false;
+    QTest::newRow("3 is none") << std::optional(3.0) << (const PuzzleBook::Puzzle *)nullptr << false;
+    QTest::newRow("0 is none") << std::optional(0.0) << (const PuzzleBook::Puzzle *)nullptr << false;
+    QTest::newRow("no number is none") << std::optional<double>() << (const PuzzleBook::Puzzle *)nullptr << false;
+}
+
+void PuzzleBookTest::puzzleNumbers()
+{
+    QFETCH(std::optional<double>, number);
+    QFETCH(const PuzzleBook::Puzzle *, puzzle);
+    QFETCH(bool, firstSymbols);
+    QCOMPARE(PuzzleBook::puzzleNumbered(number), puzzle);
+    QCOMPARE(PuzzleBook::symbolSetNumbered(number) == PuzzleBook::SymbolSet::Puzzle1, firstSymbols);
+}
+
+void PuzzleBookTest::paletteColoursAreDistinctFromGreyAndPaleBlue()
+{
+    // Symbols are told apart by colour alone.
+    QSet<ColourValue> seen{EmptyCellGrey, PaleBlue};
+    for (ColourValue colour : PuzzleBook::PaletteColours) {
+        QVERIFY2(!seen.contains(colour), qPrintable(QString::number(colour, 16)));
+        seen.insert(colour);
+    }
+}
+
+QTEST_APPLESS_MAIN(PuzzleBookTest)
+#include "tst_puzzlebook.moc"

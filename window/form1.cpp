@@ -1,0 +1,182 @@
+#include "window/form1.h"
+
+#include "window/form1layout.h"
+
+#include <QApplication>
+#include <QIcon>
+
+using namespace Qt::StringLiterals;
+
+using namespace Form1Layout;
+
+namespace {
+
+QString symbolImagePath(PuzzleBook::SymbolSet set, int index)
+{
+    const int puzzle = set == PuzzleBook::SymbolSet::Puzzle1 ? 1 : 2;
+    return QStringLiteral(":/images/symbols/p%1-%2.png").arg(puzzle).arg(index + 1);
+}
+
+QColor toQColor(ColourValue colour)
+{
+    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
+}
+
+PictureBox *newPictureBox(QWidget *parent, const QRect &place)
+{
+    auto *box = new PictureBox(parent);
+    box->setGeometry(place);
+    return box;
+}
+
+template<std::size_t N>
+void placeArray(std::array<PictureBox *, N> &array, QWidget *parent, Twips (*placeOf)(int))
+{
+    for (int i = 0; i < int(N); ++i)
+        array[i] = newPictureBox(parent, toPixels(placeOf(i)));
+}
+
+// A label under two and a half lines high keeps its caption on one line: the sheet lays the
+// number boxes over blank runs inside such captions. Where this desktop's
+// Gothic sets the caption wider than the label, it is condensed to fit.
+void keepOnOneLineIfShort(Label *label)
+{
+    const QFontMetrics metrics(label->font());
+    if (2 * label->height() >= 5 * metrics.lineSpacing())
+        return;
+    label->setWordWrap(false);
+    const int natural = metrics.horizontalAdvance(label->text());
+    if (natural <= label->width())
+        return;
+    QFont condensed = label->font();
+    condensed.setStretch(100 * label->width() / natural - 1);
+    label->setFont(condensed);
+}
+
+} // namespace
+
+Form1::Form1()
+{
+    setWindowTitle(WindowCaption);
+    setWindowIcon(QIcon(u":/images/icons/torvenka-64.png"_s));
+    const QRect window = toPixels(WindowPlace);
+    move(window.topLeft());
+    setFixedSize(window.size());
+
+    // Created first, so they lie beneath every other control.
+    createLabels();
+    createPictureBoxes();
+    createTextBoxesAndButtons();
+
+    Timer1 = new Timer(this);
+    Timer1->setInterval(100);
+
+    m_beeper = [] { QApplication::beep(); };
+}
+
+void Form1::createLabels()
+{
+    for (const LabelRow &row : labelRows()) {
+        Label *label = new Label(this);
+        label->setGeometry(toPixels(row.place));
+        label->setCaption(row.caption);
+        label->setAlignment(row.align);
+        label->setFont(windowFont(row.font));
+        keepOnOneLineIfShort(label);
+        QPalette palette = label->palette();
+        if (row.background) {
+            palette.setColor(QPalette::Window, toQColor(*row.background));
+            label->setAutoFillBackground(true);
+        }
+        if (row.textColour)
+            palette.setColor(QPalette::WindowText, toQColor(*row.textColour));
+        label->setPalette(palette);
+        this->*row.control = label;
+    }
+}
+
+void Form1::createPictureBoxes()
+{
+    placeArray(Picture1, this, cellPlace);
+    for (int k = 0; k < CellCount; ++k) {
+        // Each overlay sits at 0, 0 of its cell's inner area, as large as the
+        // cell, so it covers (and is clipped to) the whole inner area.
+        const QRect overlay(Picture1[k]->contentsRect().topLeft(), Picture1[k]->size());
+        Picture3[k] = newPictureBox(Picture1[k], overlay);
+    }
+    placeArray(Picture5, this, verticalLinePlace);
+    placeArray(Picture6, this, horizontalLinePlace);
+
+    placeArray(Picture2, this, palettePlace);
+    placeArray(Picture7, this, puzzle1StorePlace);
+    placeArray(Picture8, this, puzzle2StorePlace);
+    for (int k = 0; k < SymbolCount; ++k) {
+        Picture7[k]->setPicture(loadPicture(symbolImagePath(PuzzleBook::SymbolSet::Puzzle1, k)));
+        Picture8[k]->setPicture(loadPicture(symbolImagePath(PuzzleBook::SymbolSet::Puzzle2, k)));
+        Picture2[k]->setBackColor(PuzzleBook::PaletteColours[k]);
+        Picture2[k]->setPicture(Picture7[k]->picture());
+    }
+    Picture2[SwatchIndex]->setBackColor(PaleBlue);
+
+    Picture9 = newPictureBox(this, toPixels(BlankStorePlace));
+    Picture4 = newPictureBox(this, toPixels(CoverPlace));
+    Picture4->setPicture(loadPicture(u":/images/cover.png"_s));
+}
+
+void Form1::createTextBoxesAndButtons()
+{
+    for (const TextBoxRow &row : textBoxRows()) {
+        TextBox *box = new TextBox(this);
+        box->setGeometry(toPixels(row.place));
+        box->setFont(windowFont(row.font));
+        box->setText(row.text);
+        this->*row.control = box;
+    }
+    for (const ButtonRow &row : buttonRows()) {
+        CommandButton *button = new CommandButton(this);
+        button->setGeometry(toPixels(row.place));
+        button->setText(row.caption);
+        button->setFont(windowFont(row.font));
+        if (row.background) {
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::Button, toQColor(*row.background));
+            button->setPalette(palette);
+        }
+        this->*row.control = button;
+    }
+}
+
+void Form1::connectTo(Form1Events &events)
+{
+    m_events = &events;
+    for (int i = 0; i < CellCount; ++i)
+        connect(Picture1[i], &PictureBox::click, this, [&events, i] { events.Picture1_Click(i); });
+    for (int i = 0; i < int(Picture2.size()); ++i) {
+        connect(Picture2[i], &PictureBox::mouseDown, this, [&events, i] { events.Picture2_MouseDown(i); });
+        connect(Picture2[i], &PictureBox::click, this, [&events, i] { events.Picture2_Click(i); });
+    }
+    connect(Command1, &QPushButton::clicked, this, [&events] { events.Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [&events] { events.Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [&events] { events.Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [&events] { events.Command4_Click(); });
+    connect(Timer1, &Timer::timer, this, [&events] { events.Timer1_Timer(); });
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    if (!m_loaded && m_events) {
+        m_loaded = true;
+        m_events->Form1_Load();
+    }
+    QWidget::showEvent(event);
+}
+
+void Form1::beep()
+{
+    m_beeper();
+}
+
+const std::array<PictureBox *, Form1::SymbolCount> &Form1::pictureStore(PuzzleBook::SymbolSet set) const
+{
+    return set == PuzzleBook::SymbolSet::Puzzle1 ? Picture7 : Picture8;
+}

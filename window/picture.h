@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+#include <memory>
+
+// An image a picture box can show. It is made in two resolutions from the
+// same drawing, so that a high-DPI screen gets real detail instead of an
+// enlarged small bitmap. The box always lays it out at its 1x size.
+class Image
+{
+public:
+    // Loads `path` and, when it exists, its "@2x" companion.
+    explicit Image(const QString &path);
+
+    QSize size() const { return m_normal.size(); }
+    // The bitmap that best fits a screen of this device pixel ratio.
+    const QPixmap &forRatio(qreal devicePixelRatio) const;
+
+private:
+    QPixmap m_normal;
+    QPixmap m_double;
+};
+
+// A picture box's picture: a shared reference to an image, or none (null).
+// Giving one box the picture of another makes both show the same image.
+using Picture = std::shared_ptr<const Image>;
+
+Picture loadPicture(const QString &path);
