@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "window/form1.h"
 
+#include <QInputMethodEvent>
 #include <QTest>
 
 struct GameWindow {
@@ -40,11 +41,55 @@ struct GameWindow {
         QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, centreOf(to));
     }
 
+    // Types into the number box as a player would, replacing what was there.
+    void type(const QString &number)
+    {
+        form.Text1->selectAll();
+        QTest::keyClick(form.Text1, Qt::Key_Delete);
+        bool ascii = true;
+        for (QChar c : number)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            QTest::keyClicks(form.Text1, number);
+        } else {
+            // What a Japanese input method sends when it commits "２".
+            QInputMethodEvent commit;
+            commit.setCommitString(number);
+            QCoreApplication::sendEvent(form.Text1, &commit);
+        }
+    }
     void setUp(const QString &number)
     {
-        form.Text1->setText(number);
+        type(number);
         click(form.Command1);
     }
     void pick(int symbol) { click(form.Picture2[symbol - 1]); }
     void clickCell(int cell) { click(form.Picture1[cell]); }
+    void tick(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            emit form.Timer1->timer();
+    }
+
+    // The board as nine rows: a digit for a cell carrying that symbol's
+    // colour, '.' for an empty grey cell, '?' for anything else.
+    QStringList board() const
+    {
+        QStringList rows;
+        for (int row = 0; row < PuzzleBook::GridSide; ++row) {
+            QString text;
+            for (int col = 0; col < PuzzleBook::GridSide; ++col)
+                text += symbolChar(form.Picture1[PuzzleBook::indexOf(row, col)]->backColor());
+            rows << text;
+        }
+        return rows;
+    }
+    static QChar symbolChar(ColourValue colour)
+    {
+        if (colour == EmptyCellGrey)
+            return u'.';
+        const auto &colours = PuzzleBook::PaletteColours;
+        const auto found = std::find(colours.begin(), colours.end(), colour);
+        return found == colours.end() ? QChar(u'?') : QChar(u'1' + int(found - colours.begin()));
+    }
 };

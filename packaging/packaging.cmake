@@ -1,0 +1,65 @@
+# Installing the game like any desktop game: the program, its desktop entry,
+# its icons in the hicolor theme and its AppStream metainfo; and building a
+# Debian package of all that with `cpack -G DEB` in the build folder.
+#
+#   cmake --install build --prefix ~/.local      (or sudo cmake --install build)
+#   cd build && cpack -G DEB
+#
+# Included from the top-level CMakeLists.txt, so CMAKE_CURRENT_LIST_DIR is
+# this folder and PROJECT_* describe the game.
+
+include(GNUInstallDirs)
+
+# The reverse-DNS name that the desktop entry, the metainfo and the icons all
+# carry; AppStream and the desktops match them by it.
+set(TORVENKA_APP_ID "com.example.Torvenka")
+
+# Directories made by the installation are rwxr-xr-x, whatever the umask of whoever installs.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+install(TARGETS torvenka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/com.example.Torvenka.desktop.in
+               ${CMAKE_CURRENT_BINARY_DIR}/packaging/${TORVENKA_APP_ID}.desktop @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/com.example.Torvenka.metainfo.xml.in
+               ${CMAKE_CURRENT_BINARY_DIR}/packaging/${TORVENKA_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${TORVENKA_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${TORVENKA_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+foreach(size IN LISTS TORVENKA_ICON_SIZES)
+  install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/images/icons/torvenka-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${TORVENKA_APP_ID}.png)
+endforeach()
+
+# --- Debian package -------------------------------------------------------
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "torvenka")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "Plessim")
+set(CPACK_PACKAGE_CONTACT "Plessim <puzzle@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese proverb kanji puzzle on a 9x9 grid")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.com/torvenka/")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Plessim <puzzle@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+# The long description; CPack puts the summary above it.
+set(CPACK_PACKAGE_DESCRIPTION
+"Torvenka is a logic puzzle: nine symbols, the characters of a Japanese
+proverb drawn as brush pictures, go into a 9x9 grid so that each stands
+once in every row, every column and every 3x3 block. The game is in
+Japanese and comes with two puzzles.")
+# The Qt libraries come from dpkg-shlibdeps; what it cannot see is named here:
+# the xcb platform plugin Qt loads at run time, and the window's Japanese font.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

@@ -1,0 +1,215 @@
+# Shared by the end-to-end tests: runs the real game in a private X server and
+# lets a test click at and look at its window. Source this file, then call
+#   xs_start_game /path/to/torvenka
+# All coordinates are pixels relative to the window's inner area, as in the
+# layout tables.
+
+set -euo pipefail
+
+readonly XS_TITLE='Plessimギャラリー　Torvenka'
+XS_TIMEOUT=${XS_TIMEOUT:-20}   # seconds any single wait may take
+XS_NAME=$(basename "$0" .sh)   # names the screenshots a test leaves behind
+XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/torvenka-e2e.XXXXXX")
+XS_SHOT="$XS_WORK/shot.png"    # the latest screenshot
+XS_XVFB_PID='' XS_GAME_PID='' XS_WIN='' XS_WIN_X=0 XS_WIN_Y=0
+
+xs_cleanup() {
+    local pid
+    for pid in "$XS_GAME_PID" "$XS_XVFB_PID"; do
+        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$XS_WORK"
+}
+trap xs_cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+xs_note() { echo "-- $*"; }
+
+# Stops the test, leaving a picture of the window (if there is one) behind.
+xs_fail() {
+    echo "FAIL: $*" >&2
+    if [[ -n $XS_WIN ]] && xs_shot 2>/dev/null; then
+        xs_save_window "$XS_NAME-failure.png" >&2
+    fi
+    if [[ -s $XS_WORK/game.log ]]; then
+        echo "---- game output ----" >&2
+        cat "$XS_WORK/game.log" >&2
+    fi
+    exit 1
+}
+
+# Runs "$@" until it succeeds; fails the test with description $1 after
+# XS_TIMEOUT seconds, or at once if "$@" returns 2. What "$@" said on its last
+# try goes with the failure.
+xs_wait_until() {
+    local what=$1; shift
+    local deadline=$((SECONDS + XS_TIMEOUT)) rc
+    while :; do
+        rc=0
+        "$@" >"$XS_WORK/last-try" 2>&1 || rc=$?
+        ((rc == 0)) && return 0
+        if ((rc == 2 || SECONDS >= deadline)); then
+            xs_fail "$what -- last try: $(tr '\n' ' ' <"$XS_WORK/last-try")"
+        fi
+        sleep 0.1
+    done
+}
+
+# As xs_wait_until, but takes a fresh screenshot before every try, so "$@"
+# can look at the screen.
+xs_expect() {
+    local what=$1; shift
+    xs_wait_until "$what" _xs_shot_then "$@"
+    xs_note "ok: $what"
+}
+_xs_shot_then() { xs_shot && "$@"; }
+
+# ---- the X server and the game ----
+
+_xs_display_ready() {
+    kill -0 "$XS_XVFB_PID" 2>/dev/null || { cat "$XS_WORK/xvfb.log"; return 2; }
+    grep -qx '[0-9]\+' "$XS_WORK/display"
+}
+
+# Starts Xvfb on whatever display number is free and points DISPLAY at it.
+xs_start_x() {
+    : >"$XS_WORK/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+        3>"$XS_WORK/display" >"$XS_WORK/xvfb.log" 2>&1 &
+    XS_XVFB_PID=$!
+    xs_wait_until "X server starts" _xs_display_ready
+    export DISPLAY=":$(<"$XS_WORK/display")"
+    xs_note "X server on $DISPLAY"
+}
+
+# Starts the X server and the game in it, and waits for the game's window.
+xs_start_game() {
+    local exe=${1:?usage: xs_start_game /path/to/torvenka}
+    [[ -x $exe ]] || xs_fail "no program at $exe"
+    xs_start_x
+    # A private runtime dir keeps Qt from complaining about a missing one;
+    # the game must come up on this X server at scale 1, whatever the caller's
+    # environment says.
+    mkdir -m 700 "$XS_WORK/runtime"
+    env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+        -u QT_ENABLE_HIGHDPI_SCALING -u QT_STYLE_OVERRIDE \
+        XDG_RUNTIME_DIR="$XS_WORK/runtime" QT_QPA_PLATFORM=xcb \
+        "$exe" >"$XS_WORK/game.log" 2>&1 &
+    XS_GAME_PID=$!
+    xs_wait_until "a window titled \"$XS_TITLE\" appears" _xs_find_window
+    read -r XS_WIN_X XS_WIN_Y < <(xs_window_info | awk -F': +' '
+        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        END { print x, y }')
+    xs_note "window $XS_WIN at $XS_WIN_X,$XS_WIN_Y"
+}
+
+# Finds a viewable window with exactly the game's title; sets XS_WIN.
+_xs_find_window() {
+    kill -0 "$XS_GAME_PID" 2>/dev/null || { echo "the game exited"; return 2; }
+    local id
+    for id in $(xdotool search --onlyvisible --name 'Torvenka' 2>/dev/null); do
+        if [[ $(xdotool getwindowname "$id") == "$XS_TITLE" ]]; then
+            XS_WIN=$id
+            return 0
+        fi
+    done
+    return 1
+}
+
+xs_window_info() { xwininfo -id "$XS_WIN"; }
+
+# The window's inner size as WIDTHxHEIGHT.
+xs_window_size() {
+    xs_window_info | awk -F': +' '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 }
+        END { print w "x" h }'
+}
+
+# ---- input ----
+
+# Left click at x, y of the window.
+xs_click() {
+    xdotool mousemove --window "$XS_WIN" "$1" "$2" click 1
+}
+
+# ---- looking at the screen ----
+
+xs_shot() { import -window root "$XS_SHOT"; }
+
+# Copies the window out of the latest screenshot into file $1.
+xs_save_window() {
+    local size
+    size=$(xs_window_size)
+    convert "$XS_SHOT" -crop "${size}+${XS_WIN_X}+${XS_WIN_Y}" +repage "$1"
+    echo "screenshot: $(realpath "$1")"
+}
+
+# Writes the rectangle x y w h of the latest screenshot to stdout as MIFF,
+# for further measuring.
+_xs_crop() {
+    convert "$XS_SHOT" -crop "${3}x${4}+$((XS_WIN_X + $1))+$((XS_WIN_Y + $2))" +repage miff:-
+}
+
+# Mean colour of the rectangle x y w h as "R G B", 0 to 255.
+xs_mean_rgb() {
+    _xs_crop "$@" | convert miff:- \
+        -format '%[fx:round(255*mean.r)] %[fx:round(255*mean.g)] %[fx:round(255*mean.b)]' info:
+}
+
+# Percentage of pixels in x y w h darker than 30% grey (ink).
+xs_dark_percent() {
+    _xs_crop "$@" | convert miff:- -colorspace Gray -threshold 30% -negate \
+        -format '%[fx:100*mean]' info:
+}
+
+# Percentage of pixels in x y w h lighter than 90% grey (paper).
+xs_light_percent() {
+    _xs_crop "$@" | convert miff:- -colorspace Gray -threshold 90% -format '%[fx:100*mean]' info:
+}
+
+# A fingerprint of the exact pixels of x y w h.
+xs_region_sum() {
+    _xs_crop "$@" | convert miff:- -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}
+
+# ---- checks, for xs_expect: each says what it saw when it fails ----
+
+# The rectangle x y w h has mean colour R G B, each within 4.
+xs_is_colour() {
+    local r g b
+    read -r r g b < <(xs_mean_rgb "$1" "$2" "$3" "$4")
+    echo "mean colour is $r,$g,$b, wanted $5,$6,$7"
+    awk -v r="$r" -v g="$g" -v b="$b" -v R="$5" -v G="$6" -v B="$7" 'function d(a, c) { return a > c ? a - c : c - a }
+        BEGIN { exit !(d(r, R) <= 4 && d(g, G) <= 4 && d(b, B) <= 4) }'
+}
+
+# The rectangle x y w h shows dark ink (more than 3%) on mostly white paper.
+xs_is_ink_on_white() {
+    local dark light
+    dark=$(xs_dark_percent "$@")
+    light=$(xs_light_percent "$@")
+    echo "${dark}% dark and ${light}% light pixels, wanted over 3% and over 50%"
+    awk -v d="$dark" -v l="$light" 'BEGIN { exit !(d > 3 && l > 50) }'
+}
+
+# The rectangle x y w h has some dark ink (more than 1%), e.g. text.
+xs_has_ink() {
+    local dark
+    dark=$(xs_dark_percent "$@")
+    echo "${dark}% dark pixels, wanted over 1%"
+    awk -v d="$dark" 'BEGIN { exit !(d > 1) }'
+}
+
+# The rectangle x y w h no longer has the fingerprint $5.
+xs_differs_from() {
+    [[ $(xs_region_sum "$1" "$2" "$3" "$4") != "$5" ]] || { echo "it still looks the same"; return 1; }
+}
+
+# The rectangle x y w h looks exactly like the one at x2 y2.
+xs_same_as() {
+    [[ $(xs_region_sum "$1" "$2" "$3" "$4") == $(xs_region_sum "$5" "$6" "$3" "$4") ]] ||
+        { echo "they differ"; return 1; }
+}
