@@ -257,20 +257,32 @@ def wait_mapped(xlib, proc, t0, known, timeout=30.0, interval=0.002):
         time.sleep(interval)
 
 
-def stop(proc):
-    """SIGTERM, then SIGKILL after 3 s; waits for it."""
-    if proc.poll() is None:
-        try:
-            proc.send_signal(signal.SIGTERM)
-            proc.wait(3)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
-    # Anything the program left in its session (e.g. a D-Bus helper).
+def _exited_unreaped(pid):
+    """True once the child has exited; it is left unreaped (a zombie keeps
+    its pid and process group id from being reused)."""
+    flags = os.WEXITED | os.WNOHANG | os.WNOWAIT
+    result = os.waitid(os.P_PID, pid, flags)
+    return result is not None and result.si_pid == pid
+
+
+def _signal_group(pgid, sig):
     try:
-        os.killpg(proc.pid, signal.SIGKILL)
+        os.killpg(pgid, sig)
     except (ProcessLookupError, PermissionError):
         pass
+
+
+def stop(proc):
+    """SIGTERM, then SIGKILL after 3 s, to the program and anything it
+    started in the session this benchmark made for it; then waits."""
+    if proc.returncode is None:
+        _signal_group(proc.pid, signal.SIGTERM)
+        deadline = time.monotonic() + 3
+        while not _exited_unreaped(proc.pid) and time.monotonic() < deadline:
+            time.sleep(0.01)
+        # The leader is a zombie or still running: the group id is ours.
+        _signal_group(proc.pid, signal.SIGKILL)
+    proc.wait()
 
 
 def wait_windows_gone(xlib, baseline, timeout=5.0):

@@ -3,6 +3,8 @@
 #include "game/numbers.h"
 #include "puzzles/puzzlebook.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -179,6 +181,8 @@ void Game::Command2_Click()
         overlay->setVisible(show);
 }
 
+// A step never leaves 1 to 100 once inside it: 99.5 goes up to 100 and 1.5
+// down to 1, where a plain step of one would leave the range.
 void Game::Command3_Click()
 {
     const std::optional<double> v = readNumber(form.Text1->text());
@@ -187,7 +191,7 @@ void Game::Command3_Click()
     else if (*v >= HighestPuzzleNumber)
         form.Text1->setText(plainForm(HighestPuzzleNumber));
     else
-        form.Text1->setText(plainForm(*v + 1));
+        form.Text1->setText(plainForm(std::min(*v + 1, HighestPuzzleNumber)));
 }
 
 void Game::Command4_Click()
@@ -196,5 +200,5 @@ void Game::Command4_Click()
     if (!v || *v <= LowestPuzzleNumber)
         form.Text1->setText(plainForm(LowestPuzzleNumber));
     else
-        form.Text1->setText(plainForm(*v - 1));
+        form.Text1->setText(plainForm(std::max(*v - 1, LowestPuzzleNumber)));
 }

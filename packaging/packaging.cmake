@@ -11,18 +11,22 @@
 include(GNUInstallDirs)
 
 # The reverse-DNS name that the desktop entry, the metainfo and the icons all
-# carry; AppStream and the desktops match them by it.
-set(TORVENKA_APP_ID "com.example.Torvenka")
+# carry; AppStream and the desktops match them by it. All lowercase, as
+# AppStream recommends.
+set(TORVENKA_APP_ID "com.example.torvenka")
 
 # Directories made by the installation are rwxr-xr-x, whatever the umask of whoever installs.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# The program links only system libraries; no $ORIGIN search path (which
+# qt_standard_project_setup gives it) in the installed program.
+set_target_properties(torvenka PROPERTIES INSTALL_RPATH "")
 install(TARGETS torvenka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-configure_file(${CMAKE_CURRENT_LIST_DIR}/com.example.Torvenka.desktop.in
+configure_file(${CMAKE_CURRENT_LIST_DIR}/torvenka.desktop.in
                ${CMAKE_CURRENT_BINARY_DIR}/packaging/${TORVENKA_APP_ID}.desktop @ONLY)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/com.example.Torvenka.metainfo.xml.in
+configure_file(${CMAKE_CURRENT_LIST_DIR}/torvenka.metainfo.xml.in
                ${CMAKE_CURRENT_BINARY_DIR}/packaging/${TORVENKA_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/${TORVENKA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

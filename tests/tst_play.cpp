@@ -487,6 +487,8 @@ void PlayTest::stepper_data()
     QTest::newRow("1 down stays 1") << u"1"_s << false << u"1"_s;
     QTest::newRow("100 up stays 100") << u"100"_s << true << u"100"_s;
     QTest::newRow("99 up is 100") << u"99"_s << true << u"100"_s;
+    QTest::newRow("99.5 up stops at 100") << u"99.5"_s << true << u"100"_s;
+    QTest::newRow("1.5 down stops at 1") << u"1.5"_s << false << u"1"_s;
     QTest::newRow("0.1 up is 1.1 exactly") << u"0.1"_s << true << u"1.1"_s;
     QTest::newRow("full-width 2 up is 3") << u"２"_s << true << u"3"_s;
     QTest::newRow("-0 up is 1") << u"-0"_s << true << u"1"_s;

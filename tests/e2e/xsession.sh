@@ -10,8 +10,9 @@ readonly XS_TITLE='Plessimギャラリー　Torvenka'
 XS_TIMEOUT=${XS_TIMEOUT:-20}   # seconds any single wait may take
 XS_NAME=$(basename "$0" .sh)   # names the screenshots a test leaves behind
 XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/torvenka-e2e.XXXXXX")
-XS_SHOT="$XS_WORK/shot.png"    # the latest screenshot
-XS_XVFB_PID='' XS_GAME_PID='' XS_WIN='' XS_WIN_X=0 XS_WIN_Y=0
+XS_SHOT="$XS_WORK/shot.miff"   # the latest screenshot, of the window's inner area
+XS_XVFB_PID='' XS_GAME_PID='' XS_WIN=''
+XS_WIN_X=0 XS_WIN_Y=0 XS_WIN_W=0 XS_WIN_H=0 # the inner area on the screen
 
 xs_cleanup() {
     local pid
@@ -101,21 +102,24 @@ xs_start_game() {
         "$exe" >"$XS_WORK/game.log" 2>&1 &
     XS_GAME_PID=$!
     xs_wait_until "a window titled \"$XS_TITLE\" appears" _xs_find_window
-    read -r XS_WIN_X XS_WIN_Y < <(xs_window_info | awk -F': +' '
+    read -r XS_WIN_X XS_WIN_Y XS_WIN_W XS_WIN_H < <(xs_window_info | awk -F': +' '
         /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-        END { print x, y }')
-    xs_note "window $XS_WIN at $XS_WIN_X,$XS_WIN_Y"
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 }
+        END { print x, y, w, h }')
+    xs_note "window $XS_WIN, ${XS_WIN_W}x$XS_WIN_H at $XS_WIN_X,$XS_WIN_Y"
 }
 
 # Finds a viewable window with exactly the game's title; sets XS_WIN.
 _xs_find_window() {
     kill -0 "$XS_GAME_PID" 2>/dev/null || { echo "the game exited"; return 2; }
-    local id
-    for id in $(xdotool search --onlyvisible --name 'Torvenka' 2>/dev/null); do
-        if [[ $(xdotool getwindowname "$id") == "$XS_TITLE" ]]; then
+    local id name
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        name=$(xdotool getwindowname "$id")
+        if [[ $name == "$XS_TITLE" ]]; then
             XS_WIN=$id
             return 0
         fi
+        echo "saw window \"$name\""
     done
     return 1
 }
@@ -137,20 +141,22 @@ xs_click() {
 
 # ---- looking at the screen ----
 
-xs_shot() { import -window root "$XS_SHOT"; }
+# Takes a screenshot of the screen, as a person would see it, cut down to the
+# window's inner area.
+xs_shot() {
+    import -window root -crop "${XS_WIN_W}x$XS_WIN_H+$XS_WIN_X+$XS_WIN_Y" +repage "$XS_SHOT"
+}
 
-# Copies the window out of the latest screenshot into file $1.
+# Keeps the latest screenshot as (PNG) file $1.
 xs_save_window() {
-    local size
-    size=$(xs_window_size)
-    convert "$XS_SHOT" -crop "${size}+${XS_WIN_X}+${XS_WIN_Y}" +repage "$1"
+    convert "$XS_SHOT" "$1"
     echo "screenshot: $(realpath "$1")"
 }
 
 # Writes the rectangle x y w h of the latest screenshot to stdout as MIFF,
 # for further measuring.
 _xs_crop() {
-    convert "$XS_SHOT" -crop "${3}x${4}+$((XS_WIN_X + $1))+$((XS_WIN_Y + $2))" +repage miff:-
+    convert "$XS_SHOT" -crop "${3}x$4+$1+$2" +repage miff:-
 }
 
 # Mean colour of the rectangle x y w h as "R G B", 0 to 255.
@@ -208,8 +214,31 @@ xs_differs_from() {
     [[ $(xs_region_sum "$1" "$2" "$3" "$4") != "$5" ]] || { echo "it still looks the same"; return 1; }
 }
 
-# The rectangle x y w h looks exactly like the one at x2 y2.
+# The rectangle x y w h looks exactly like the one of the same size at the
+# next two arguments (any further ones are ignored).
 xs_same_as() {
     [[ $(xs_region_sum "$1" "$2" "$3" "$4") == $(xs_region_sum "$5" "$6" "$3" "$4") ]] ||
         { echo "they differ"; return 1; }
 }
+
+# ---- where things are in the window (pixels, from the layout tables) ----
+
+readonly XS_CELL_LEFTS=(24 64 104 152 192 232 280 320 360) # also the tops
+readonly XS_SET_UP_BUTTON='604 64'        # centre of 問題セット
+readonly XS_MISTAKES_BOX='507 107 19 19'  # inside Text2's frame
+readonly XS_TIME_BOX='475 211 147 27'     # inside Text3's frame
+
+# The inside of the 41-pixel picture box at left $1, top $2, clear of its
+# sunken border, as "x y w h".
+_xs_inside_box() { echo $(($1 + 2)) $(($2 + 2)) 37 37; }
+
+# Board cell $1 (0 to 80, row by row).
+xs_cell() { _xs_inside_box "${XS_CELL_LEFTS[$1 % 9]}" "${XS_CELL_LEFTS[$1 / 9]}"; }
+
+# Palette box $1 (0 to 8 for the symbols, 9 for the swatch).
+xs_palette() {
+    if (($1 == 9)); then _xs_inside_box 416 440; else _xs_inside_box $((24 + 40 * $1)) 440; fi
+}
+
+# Left click in the middle of the rectangle x y w h.
+xs_click_box() { xs_click $(($1 + $3 / 2)) $(($2 + $4 / 2)); }

@@ -1,0 +1,264 @@
+#!/usr/bin/env bash
+# Installs the built game into a scratch prefix and builds its Debian package
+# into a scratch folder, then checks what a desktop and a package manager
+# will see: the program, the desktop entry, the hicolor icons, the AppStream
+# metainfo, and the package's control data and contents.
+#
+#   check_install.sh <build dir> <source dir>
+#
+# CMAKE and CPACK name the tools (default: cmake and cpack from PATH).
+# Everything is written below one mktemp folder, removed on exit, so several
+# runs and other tests can go on at the same time.
+set -uo pipefail
+
+if [[ $# -ne 2 ]]; then
+  echo "usage: $0 <build dir> <source dir>" >&2
+  exit 2
+fi
+build=$(cd "$1" && pwd) || exit 2
+source=$(cd "$2" && pwd) || exit 2
+cmake=${CMAKE:-cmake}
+cpack=${CPACK:-cpack}
+
+missing=()
+for tool in "$cmake" "$cpack" desktop-file-validate appstreamcli dpkg-deb dpkg-query \
+            dpkg readelf ldd od timeout; do
+  command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "FAIL: missing tools: ${missing[*]} (tools/install-dependencies installs them)" >&2
+  exit 1
+fi
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/torvenka-packaging.XXXXXX") || exit 1
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+note() { echo "-- $*"; }
+
+# Width and height of a PNG, from its IHDR chunk: "W H".
+png_size() {
+  local b
+  read -r -a b < <(od -An -v -tu1 -j16 -N8 "$1")
+  [[ ${#b[@]} -eq 8 ]] || { echo "? ?"; return; }
+  echo "$(( (b[0]<<24) | (b[1]<<16) | (b[2]<<8) | b[3] )) $(( (b[4]<<24) | (b[5]<<16) | (b[6]<<8) | b[7] ))"
+}
+
+# The value of an unlocalised or localised key in the [Desktop Entry] group.
+desktop_value() {
+  awk -v key="$2" '
+    /^\[/ { group = $0; next }
+    group == "[Desktop Entry]" {
+      i = index($0, "=")
+      if (i > 0) {
+        k = substr($0, 1, i - 1); sub(/[ \t]+$/, "", k)
+        if (k == key) { v = substr($0, i + 1); sub(/^[ \t]+/, "", v); print v; exit }
+      }
+    }' "$1"
+}
+
+# ---------------------------------------------------------------- install --
+note "cmake --install $build --prefix $prefix"
+if ! env -u DESTDIR "$cmake" --install "$build" --prefix "$prefix" > "$scratch/install.log" 2>&1; then
+  cat "$scratch/install.log" >&2
+  fail "cmake --install failed"
+  exit 1
+fi
+installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+printf '%s\n' "$installed" | sed 's/^/   /'
+
+# The program: an executable that finds all its libraries on this system and
+# does not look into the build tree or next to itself for any.
+program=$prefix/bin/torvenka
+if [[ ! -x $program ]]; then
+  fail "bin/torvenka is missing or not executable"
+else
+  [[ $(od -An -c -N4 "$program" | tr -d ' ') == '177ELF' ]] || fail "bin/torvenka is not an ELF program"
+  search_path=$(readelf -d "$program" 2>/dev/null | grep -E '\((RPATH|RUNPATH)\)' || true)
+  [[ -z $search_path ]] || fail "bin/torvenka carries a library search path: $search_path"
+  unresolved=$(ldd "$program" 2>&1 | grep 'not found' || true)
+  [[ -z $unresolved ]] || fail "bin/torvenka needs libraries that are not found: $unresolved"
+fi
+
+# The desktop entry: one file, named after a reverse-DNS application id.
+mapfile -t desktops < <(cd "$prefix" && find share/applications -name '*.desktop' 2>/dev/null)
+if [[ ${#desktops[@]} -ne 1 ]]; then
+  fail "expected one desktop entry in share/applications, found ${#desktops[@]}: ${desktops[*]}"
+  exit 1
+fi
+desktop=$prefix/${desktops[0]}
+app_id=$(basename "$desktop" .desktop)
+note "application id: $app_id"
+[[ $app_id =~ ^[A-Za-z][A-Za-z0-9_-]*(\.[A-Za-z_][A-Za-z0-9_-]*){2,}$ ]] \
+  || fail "desktop entry name '$app_id' is not a reverse-DNS id"
+
+note "desktop-file-validate ${desktops[0]}"
+if ! validation=$(desktop-file-validate "$desktop" 2>&1); then
+  fail "desktop-file-validate: $validation"
+elif grep -qE '(error|warning):' <<<"$validation"; then
+  fail "desktop-file-validate: $validation"
+fi
+[[ -n $validation ]] && echo "$validation"
+
+exec_line=$(desktop_value "$desktop" Exec)
+exec_program=${exec_line%% *}
+if [[ $exec_program == /* ]]; then
+  fail "Exec= names an absolute path ($exec_program), which breaks other prefixes"
+elif [[ ! -x $prefix/bin/$exec_program ]]; then
+  fail "Exec=$exec_line: no program bin/$exec_program was installed"
+fi
+[[ $(desktop_value "$desktop" Terminal) == false ]] || fail "desktop entry does not say Terminal=false"
+[[ ";$(desktop_value "$desktop" Categories)" == *";Game;"* ]] || fail "desktop entry is not in the Game category"
+for key in Name Comment; do
+  english=$(desktop_value "$desktop" "$key")
+  japanese=$(desktop_value "$desktop" "$key[ja]")
+  [[ -n $english ]] || fail "desktop entry has no $key"
+  # Japanese text is more than ASCII.
+  if [[ -z $japanese ]] || LC_ALL=C grep -qxE '[ -~]*' <<<"$japanese"; then
+    fail "desktop entry has no Japanese $key[ja] (got '$japanese')"
+  fi
+done
+
+# The icons: every size drawn in images/icons sits, unchanged and under the
+# name the desktop entry asks for, in its hicolor size folder.
+icon=$(desktop_value "$desktop" Icon)
+if [[ -z $icon || $icon == */* || $icon == *.png ]]; then
+  fail "Icon='$icon' is not a theme icon name"
+else
+  shopt -s nullglob
+  sources=("$source"/images/icons/torvenka-*.png)
+  shopt -u nullglob
+  [[ ${#sources[@]} -gt 0 ]] || fail "no icons found in $source/images/icons"
+  [[ -e $source/images/icons/torvenka-256.png ]] || fail "no 256x256 icon drawn in images/icons"
+  for drawn in "${sources[@]}"; do
+    size=${drawn##*-}; size=${size%.png}
+    placed=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    if [[ ! -f $placed ]]; then
+      fail "icon ${size}x${size} not installed as ${placed#"$prefix"/}"
+      continue
+    fi
+    cmp -s "$drawn" "$placed" || fail "${placed#"$prefix"/} differs from ${drawn#"$source"/}"
+    [[ $(png_size "$placed") == "$size $size" ]] \
+      || fail "${placed#"$prefix"/} is $(png_size "$placed" | tr ' ' x) pixels, not ${size}x${size}"
+  done
+  stray=$(cd "$prefix" && find share/icons -type f ! -name "$icon.png" 2>/dev/null)
+  [[ -z $stray ]] || fail "icons not named after Icon=$icon: $stray"
+fi
+
+# The AppStream metainfo: named and identified by the same id, valid, and
+# pointing at the desktop entry and the program.
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+if [[ ! -f $metainfo ]]; then
+  fail "no share/metainfo/$app_id.metainfo.xml"
+  release=""
+else
+  note "appstreamcli validate --no-net share/metainfo/$app_id.metainfo.xml"
+  if ! validation=$(appstreamcli validate --no-net "$metainfo" 2>&1); then
+    fail "appstreamcli validate: $validation"
+  fi
+  echo "$validation"
+  flat=$(tr -s ' \t\n' ' ' < "$metainfo")
+  grep -qF "<id>$app_id</id>" <<<"$flat" || fail "metainfo <id> is not $app_id"
+  grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" <<<"$flat" \
+    || fail "metainfo does not launch $app_id.desktop"
+  binaries=$(grep -oE '<binary>[^<]*</binary>' <<<"$flat" | sed -E 's|</?binary>||g')
+  [[ -n $binaries ]] || fail "metainfo provides no binary"
+  for b in $binaries; do
+    [[ -x $prefix/bin/$b ]] || fail "metainfo provides binary '$b', which was not installed"
+  done
+  for tag in name summary; do
+    grep -qE "<$tag xml:lang=\"ja\">[^<]+</$tag>" <<<"$flat" || fail "metainfo has no Japanese <$tag>"
+  done
+  # Releases are listed newest first.
+  release=$(grep -oE '<release [^>]*version="[^"]+"' <<<"$flat" | head -n1 | sed -E 's/.*version="([^"]+)".*/\1/')
+  [[ -n $release ]] || fail "metainfo lists no release"
+fi
+
+# The installed program starts from its installed place (and keeps running
+# until stopped) without a display server.
+if [[ -x $program ]]; then
+  note "starting the installed program for 3 seconds (offscreen)"
+  (cd "$scratch" && QT_QPA_PLATFORM=offscreen timeout -k 2 3 "$program" > "$scratch/run.log" 2>&1)
+  status=$?
+  [[ $status -eq 124 ]] || { cat "$scratch/run.log" >&2; fail "installed program ended by itself with status $status"; }
+fi
+
+# ---------------------------------------------------------------- package --
+note "cpack -G DEB -B <scratch> --config $build/CPackConfig.cmake"
+mkdir -p "$scratch/cpack"
+if ! (cd "$scratch/cpack" && env -u DESTDIR "$cpack" -G DEB -B "$scratch/cpack" \
+        --config "$build/CPackConfig.cmake") > "$scratch/cpack.log" 2>&1; then
+  cat "$scratch/cpack.log" >&2
+  fail "cpack -G DEB failed"
+  exit 1
+fi
+mapfile -t debs < <(find "$scratch/cpack" -maxdepth 1 -name '*.deb')
+if [[ ${#debs[@]} -ne 1 ]]; then
+  fail "expected one .deb, found ${#debs[@]}"
+  exit 1
+fi
+deb=${debs[0]}
+note "package $(basename "$deb")"
+dpkg-deb -I "$deb" | sed 's/^/   /'
+
+field() { dpkg-deb -f "$deb" "$1"; }
+package=$(field Package); version=$(field Version); arch=$(field Architecture)
+[[ $package == torvenka ]] || fail "package is called '$package', not torvenka"
+[[ $arch == "$(dpkg --print-architecture)" ]] || fail "package architecture $arch is not this machine's"
+[[ $(basename "$deb") == "${package}_${version}_${arch}.deb" ]] \
+  || fail "file name $(basename "$deb") is not ${package}_${version}_${arch}.deb"
+[[ -z $release || $version == "$release" ]] \
+  || fail "package version $version is not the newest release in the metainfo ($release)"
+[[ $(field Section) == games ]] || fail "package section is '$(field Section)', not games"
+[[ -n $(field Maintainer) && -n $(field Description) ]] || fail "package has no maintainer or description"
+
+# Depends: the Qt libraries found by dpkg-shlibdeps, and what Qt loads at run
+# time. Every package named must be one this machine has (it runs the game).
+depends=$(field Depends)
+mapfile -t wanted < <(tr ',' '\n' <<<"$depends" | sed -E 's/\([^)]*\)//g; s/^ +| +$//g' | grep -v '^$')
+for need in libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic qt6-qpa-plugins; do
+  printf '%s\n' "${wanted[@]}" | tr '|' '\n' | sed 's/ //g' | grep -qx "$need" \
+    || fail "Depends does not name $need: $depends"
+done
+for alternatives in "${wanted[@]}"; do
+  known=no
+  IFS='|' read -r -a names <<<"$alternatives"
+  for n in "${names[@]}"; do
+    n=${n// /}; n=${n%%:*}
+    [[ $(dpkg-query -W -f='${Status}' "$n" 2>/dev/null) == "install ok installed" ]] && known=yes
+  done
+  [[ $known == yes ]] || fail "Depends names '$alternatives', which is not installed here"
+done
+
+# Contents: exactly what cmake --install put into the prefix, below /usr, owned
+# by root, with plain permissions.
+contents=$(dpkg-deb -c "$deb")
+packaged=$(awk '$1 !~ /^d/ { print $NF }' <<<"$contents" | LC_ALL=C sort)
+expected=$(printf '%s\n' "$installed" | sed 's|^|./usr/|' | LC_ALL=C sort)
+if [[ $packaged != "$expected" ]]; then
+  fail "package contents differ from the installed files:
+$(diff <(echo "$expected") <(echo "$packaged") | grep '^[<>]' | sed 's/^</   not packaged:/; s/^>/   only packaged:/')"
+fi
+for path in ./usr/bin/torvenka ./usr/share/applications/"$app_id".desktop \
+            ./usr/share/metainfo/"$app_id".metainfo.xml \
+            ./usr/share/icons/hicolor/256x256/apps/"$icon".png; do
+  grep -qxF "$path" <<<"$packaged" || fail "package lacks $path"
+done
+outside=$(awk '{ print $NF }' <<<"$contents" | grep -vE '^\./usr/' || true)
+[[ -z $outside ]] || fail "package installs outside /usr: $outside"
+while read -r mode owner _ _ _ path; do
+  [[ $owner == root/root ]] || fail "$path is owned by $owner"
+  case $mode in
+    d*) [[ $mode == drwxr-xr-x ]] || fail "$path has mode $mode" ;;
+    *)  if [[ $path == ./usr/bin/* ]]; then want=-rwxr-xr-x; else want=-rw-r--r--; fi
+        [[ $mode == "$want" ]] || fail "$path has mode $mode, not $want" ;;
+  esac
+done <<<"$contents"
+
+if [[ $failures -gt 0 ]]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "All packaging checks passed."
