@@ -139,8 +139,8 @@ class Xlib:
 
     def find_mapped_window(self, known, pid, min_size=100):
         """A top-level window not in `known`, viewable, at least min_size on
-        each side, and not marked as another process's. Returns (window,
-        attributes) or None."""
+        each side, and not marked as another process's (pid None: any
+        process's). Returns (window, attributes) or None."""
         for window in reversed(self.top_level_windows()):
             if window in known:
                 continue
@@ -149,7 +149,7 @@ class Xlib:
                 continue
             if attrs.width < min_size or attrs.height < min_size:
                 continue
-            owner = self.window_pid(window)
+            owner = self.window_pid(window) if pid is not None else None
             if owner is not None and owner != pid:
                 continue
             return window, attrs
@@ -240,12 +240,14 @@ def start(words, env):
     return proc, t0
 
 
-def wait_mapped(xlib, proc, t0, known, timeout=30.0, interval=0.002):
+def wait_mapped(xlib, proc, t0, known, timeout=30.0, interval=0.002, any_pid=False):
     """Polls every ~2 ms, in this process, for the program's top-level window
-    to become viewable. Returns (milliseconds since t0, window id, attrs)."""
+    to become viewable. Returns (milliseconds since t0, window id, attrs).
+    any_pid: accept a window that names another process (the program runs
+    under a tool such as strace or perf)."""
     deadline = t0 + timeout
     while True:
-        found = xlib.find_mapped_window(known, proc.pid)
+        found = xlib.find_mapped_window(known, None if any_pid else proc.pid)
         now = time.monotonic()
         if found:
             return (now - t0) * 1000.0, found[0], found[1]
@@ -272,12 +274,13 @@ def _signal_group(pgid, sig):
         pass
 
 
-def stop(proc):
-    """SIGTERM, then SIGKILL after 3 s, to the program and anything it
-    started in the session this benchmark made for it; then waits."""
+def stop(proc, first_signal=signal.SIGTERM, grace=3.0):
+    """SIGTERM (or first_signal), then SIGKILL after 3 s (or grace), to the
+    program and anything it started in the session this benchmark made for
+    it; then waits."""
     if proc.returncode is None:
-        _signal_group(proc.pid, signal.SIGTERM)
-        deadline = time.monotonic() + 3
+        _signal_group(proc.pid, first_signal)
+        deadline = time.monotonic() + grace
         while not _exited_unreaped(proc.pid) and time.monotonic() < deadline:
             time.sleep(0.01)
         # The leader is a zombie or still running: the group id is ours.
@@ -370,3 +373,30 @@ def median(values):
 
 def mib(kib):
     return kib / 1024.0
+
+
+# ------------------------------------------------------- machine load ----
+
+def cpu_counters():
+    with open("/proc/stat") as f:
+        values = [int(v) for v in f.readline().split()[1:]]
+    idle = values[3] + values[4]  # idle + iowait
+    return sum(values) - idle, sum(values)
+
+
+def machine_busy(seconds=0.2):
+    """Share of all CPUs' time that was busy over a short sample, in %."""
+    busy0, total0 = cpu_counters()
+    time.sleep(seconds)
+    busy1, total1 = cpu_counters()
+    return 100.0 * (busy1 - busy0) / max(1, total1 - total0)
+
+
+def wait_idle(limit_percent, timeout=120.0):
+    """Samples the machine's load until it is below limit_percent (or the
+    timeout passes); returns the last sample, in %."""
+    deadline = time.monotonic() + timeout
+    busy = machine_busy()
+    while busy >= limit_percent and time.monotonic() < deadline:
+        busy = machine_busy(0.5)
+    return busy

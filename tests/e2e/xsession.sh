@@ -90,7 +90,8 @@ xs_start_x() {
 # Starts the X server and the game in it, and waits for the game's window.
 xs_start_game() {
     local exe=${1:?usage: xs_start_game /path/to/torvenka}
-    [[ -x $exe ]] || xs_fail "no program at $exe"
+    [[ -f $exe && -x $exe ]] || xs_fail "no program at $exe"
+    exe=$(realpath "$exe")
     xs_start_x
     # A private runtime dir keeps Qt from complaining about a missing one;
     # the game must come up on this X server at scale 1, whatever the caller's
