@@ -15,7 +15,9 @@ include(GNUInstallDirs)
 # AppStream recommends.
 set(TORVENKA_APP_ID "com.example.torvenka")
 
-# Directories made by the installation are rwxr-xr-x, whatever the umask of whoever installs.
+# Directories made by the installation are rwxr-xr-x, not group-writable even
+# under umask 002 (a stricter umask still narrows them; for the package,
+# staging-modes.cmake widens them again).
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -39,8 +41,12 @@ foreach(size IN LISTS TORVENKA_ICON_SIZES)
           RENAME ${TORVENKA_APP_ID}.png)
 endforeach()
 
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+
 # --- Debian package -------------------------------------------------------
-set(CPACK_GENERATOR "DEB")
+if(NOT CPACK_GENERATOR)
+  set(CPACK_GENERATOR "DEB")
+endif()
 set(CPACK_PACKAGE_NAME "torvenka")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Plessim")
@@ -65,5 +71,7 @@ Japanese and comes with two puzzles.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Folders in the package are rwxr-xr-x, whatever the umask of whoever runs cpack.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staging-modes.cmake)
 
 include(CPack)

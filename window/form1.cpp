@@ -36,20 +36,36 @@ void placeArray(std::array<PictureBox *, N> &array, QWidget *parent, Twips (*pla
         array[i] = newPictureBox(parent, toPixels(placeOf(i)));
 }
 
-// A label under two and a half lines high keeps its caption on one line: the sheet lays the
-// number boxes over blank runs inside such captions. Where this desktop's
-// Gothic sets the caption wider than the label, it is condensed to fit.
+// Room for a one-line caption: the label's width, less what a control lying
+// over the label's right end hides (the ▼ and 解答を見る buttons cover the
+// ends of 第　　　　問 and お手つき回数　　　　回).
+int unhiddenWidth(const Label *label)
+{
+    const QRect place = label->geometry();
+    const QPoint rightEnd(place.right(), place.center().y());
+    int width = place.width();
+    for (const QWidget *other : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<const Label *>(other) && other->geometry().contains(rightEnd))
+            width = std::min(width, other->x() - place.x() - 2);
+    return width;
+}
+
+// A label under two and a half lines high keeps its caption on one line: the
+// number boxes sit over blank runs inside such captions, reading 第 [1] 問.
+// Where this desktop's Gothic sets the caption wider than the room it has,
+// it is condensed to fit.
 void keepOnOneLineIfShort(Label *label)
 {
     const QFontMetrics metrics(label->font());
     if (2 * label->height() >= 5 * metrics.lineSpacing())
         return;
     label->setWordWrap(false);
+    const int room = unhiddenWidth(label);
     const int natural = metrics.horizontalAdvance(label->text());
-    if (natural <= label->width())
+    if (natural <= room)
         return;
     QFont condensed = label->font();
-    condensed.setStretch(100 * label->width() / natural - 1);
+    condensed.setStretch(100 * room / natural);
     label->setFont(condensed);
 }
 
@@ -67,6 +83,8 @@ Form1::Form1()
     createLabels();
     createPictureBoxes();
     createTextBoxesAndButtons();
+    for (const LabelRow &row : labelRows())
+        keepOnOneLineIfShort(this->*row.control);
 
     Timer1 = new Timer(this);
     Timer1->setInterval(100);
@@ -82,7 +100,6 @@ void Form1::createLabels()
         label->setCaption(row.caption);
         label->setAlignment(row.align);
         label->setFont(windowFont(row.font));
-        keepOnOneLineIfShort(label);
         QPalette palette = label->palette();
         if (row.background) {
             palette.setColor(QPalette::Window, toQColor(*row.background));

@@ -1,4 +1,5 @@
 #!/bin/bash
+# shellcheck disable=SC2046,SC2086 # rectangles split into x y w h on purpose
 # Sets up puzzle 1, places a right symbol and a wrong one, and watches the
 # board, the mistakes box and the clock answer.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/bin/bash
+# shellcheck disable=SC2046,SC2086 # rectangles split into x y w h on purpose
 # The game's window comes up with its title and inner size, the palette shows
 # the nine brush characters and the swatch its pale blue.
 set -euo pipefail

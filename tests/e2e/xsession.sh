@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the end-to-end tests: runs the real game in a private X server and
 # lets a test click at and look at its window. Source this file, then call
 #   xs_start_game /path/to/torvenka
@@ -83,7 +84,8 @@ xs_start_x() {
         3>"$XS_WORK/display" >"$XS_WORK/xvfb.log" 2>&1 &
     XS_XVFB_PID=$!
     xs_wait_until "X server starts" _xs_display_ready
-    export DISPLAY=":$(<"$XS_WORK/display")"
+    DISPLAY=":$(<"$XS_WORK/display")"
+    export DISPLAY
     xs_note "X server on $DISPLAY"
 }
 
@@ -224,10 +226,14 @@ xs_same_as() {
 
 # ---- where things are in the window (pixels, from the layout tables) ----
 
+# Rectangles are "x y w h" strings, left unquoted so they split into four
+# arguments. The set-up button (問題セット) is given by its centre; the
+# mistakes box (Text2) and time box (Text3) by their insides, clear of frames.
 readonly XS_CELL_LEFTS=(24 64 104 152 192 232 280 320 360) # also the tops
-readonly XS_SET_UP_BUTTON='604 64'        # centre of 問題セット
-readonly XS_MISTAKES_BOX='507 107 19 19'  # inside Text2's frame
-readonly XS_TIME_BOX='475 211 147 27'     # inside Text3's frame
+# shellcheck disable=SC2034 # the tests use these
+readonly XS_SET_UP_BUTTON='604 64' \
+    XS_MISTAKES_BOX='507 107 19 19' \
+    XS_TIME_BOX='475 211 147 27'
 
 # The inside of the 41-pixel picture box at left $1, top $2, clear of its
 # sunken border, as "x y w h".
