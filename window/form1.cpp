@@ -74,7 +74,7 @@ void keepOnOneLineIfShort(Label *label)
 Form1::Form1()
 {
     setWindowTitle(WindowCaption);
-    setWindowIcon(QIcon(u":/images/icons/torvenka-64.png"_s));
+    setWindowIcon(QIcon(QPixmap(u":/images/icons/torvenka-64.png"_s, "PNG")));
     const QRect window = toPixels(WindowPlace);
     move(window.topLeft());
     setFixedSize(window.size());

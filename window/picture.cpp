@@ -13,18 +13,26 @@ QString doubleSizePath(const QString &path)
 } // namespace
 
 Image::Image(const QString &path)
-    : m_normal(path)
+    : m_path(path)
+    , m_normal(path, "PNG")
 {
-    const QString hiPath = doubleSizePath(path);
-    if (QFile::exists(hiPath)) {
-        m_double = QPixmap(hiPath);
-        m_double.setDevicePixelRatio(2.0);
-    }
 }
 
 const QPixmap &Image::forRatio(qreal devicePixelRatio) const
 {
-    return devicePixelRatio > 1.0 && !m_double.isNull() ? m_double : m_normal;
+    if (devicePixelRatio <= 1.0)
+        return m_normal;
+    // Most screens never need the large one; decoding it up front would
+    // cost a fifth of the start-up time and a megabyte.
+    if (!m_doubleLoaded) {
+        m_doubleLoaded = true;
+        const QString hiPath = doubleSizePath(m_path);
+        if (QFile::exists(hiPath)) {
+            m_double = QPixmap(hiPath, "PNG");
+            m_double.setDevicePixelRatio(2.0);
+        }
+    }
+    return m_double.isNull() ? m_normal : m_double;
 }
 
 Picture loadPicture(const QString &path)

@@ -5,13 +5,14 @@
 
 #include <memory>
 
-// An image a picture box can show. It is made in two resolutions from the
-// same drawing, so that a high-DPI screen gets real detail instead of an
+// An image a picture box can show. It comes in two resolutions drawn from
+// the same design, so that a high-DPI screen gets real detail instead of an
 // enlarged small bitmap. The box always lays it out at its 1x size.
 class Image
 {
 public:
-    // Loads `path` and, when it exists, its "@2x" companion.
+    // Loads the PNG at `path`; its "@2x" companion is loaded the first time
+    // a high-DPI screen asks for it.
     explicit Image(const QString &path);
 
     QSize size() const { return m_normal.size(); }
@@ -19,8 +20,10 @@ public:
     const QPixmap &forRatio(qreal devicePixelRatio) const;
 
 private:
+    QString m_path;
     QPixmap m_normal;
-    QPixmap m_double;
+    mutable QPixmap m_double;
+    mutable bool m_doubleLoaded = false;
 };
 
 // A picture box's picture: a shared reference to an image, or none (null).
