@@ -74,7 +74,7 @@ void keepOnOneLineIfShort(Label *label)
 Form1::Form1()
 {
     setWindowTitle(WindowCaption);
-    setWindowIcon(QIcon(QPixmap(u":/images/icons/torvenka-64.png"_s, "PNG")));
+    setWindowIcon(QIcon(readPng(u":/images/icons/torvenka-64.png"_s)));
     const QRect window = toPixels(WindowPlace);
     move(window.topLeft());
     setFixedSize(window.size());

@@ -1,6 +1,7 @@
 #include "window/picture.h"
 
 #include <QFile>
+#include <QImageReader>
 
 namespace {
 
@@ -12,9 +13,18 @@ QString doubleSizePath(const QString &path)
 
 } // namespace
 
+QPixmap readPng(const QString &path)
+{
+    // Naming the format, with no guessing, spares loading every image
+    // format plugin at start-up.
+    QImageReader reader(path, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 Image::Image(const QString &path)
     : m_path(path)
-    , m_normal(path, "PNG")
+    , m_normal(readPng(path))
 {
 }
 
@@ -28,7 +38,7 @@ const QPixmap &Image::forRatio(qreal devicePixelRatio) const
         m_doubleLoaded = true;
         const QString hiPath = doubleSizePath(m_path);
         if (QFile::exists(hiPath)) {
-            m_double = QPixmap(hiPath, "PNG");
+            m_double = readPng(hiPath);
             m_double.setDevicePixelRatio(2.0);
         }
     }

@@ -31,3 +31,6 @@ private:
 using Picture = std::shared_ptr<const Image>;
 
 Picture loadPicture(const QString &path);
+
+// A PNG picture from the program's resources, read without format guessing.
+QPixmap readPng(const QString &path);
