@@ -22,6 +22,8 @@ private slots:
     void captions();
     void textsUseAJapaneseGothic();
     void labelsLieBeneathOtherControls();
+    void numberBoxReadsBetweenItsLabelsCharacters_data();
+    void numberBoxReadsBetweenItsLabelsCharacters();
     void startState();
     void clickOnACellReachesItsOverlayWhileShown();
     void backColorReadsBackWhatWasSet();
@@ -127,6 +129,34 @@ void WindowTest::labelsLieBeneathOtherControls()
     const QPoint inNumberBox = w.centreOf(w.form.Text1);
     QVERIFY(w.form.Label1->geometry().contains(inNumberBox));
     QCOMPARE(w.form.childAt(inNumberBox), w.form.Text1);
+}
+
+void WindowTest::numberBoxReadsBetweenItsLabelsCharacters_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("第 [1] 問, clear of ▼") << u"Label1"_s;
+    QTest::newRow("お手つき回数 [0] 回, clear of 解答を見る") << u"Label4"_s;
+}
+
+void WindowTest::numberBoxReadsBetweenItsLabelsCharacters()
+{
+    // The box covers the caption's blank run, and the closing character
+    // ends before the button lying over the label's right end.
+    QFETCH(QString, label);
+    GameWindow w;
+    Form1 &f = w.form;
+    const Label *caption = label == u"Label1" ? f.Label1 : f.Label4;
+    const QWidget *box = label == u"Label1" ? f.Text1 : f.Text2;
+    const QWidget *button = label == u"Label1" ? f.Command4 : f.Command2;
+    const QString text = caption->text();
+    const QFontMetrics metrics(caption->font());
+    const qsizetype runStart = text.indexOf(QChar(0x3000));
+    const qsizetype runEnd = text.lastIndexOf(QChar(0x3000)) + 1;
+    const int x = caption->x();
+    QVERIFY(!caption->wordWrap());
+    QVERIFY(x + metrics.horizontalAdvance(text.left(runStart)) <= box->x());
+    QVERIFY(x + metrics.horizontalAdvance(text.left(runEnd)) >= box->geometry().right());
+    QVERIFY(x + metrics.horizontalAdvance(text) <= button->x());
 }
 
 void WindowTest::startState()
