@@ -44,18 +44,18 @@ QString japaneseFamily()
 
 } // namespace
 
-QFont windowFont(const FontSpec &spec)
+QFont windowFont(const FontSpec &style)
 {
     QFont font;
-    if (spec.points == 0)
+    if (style.points == 0)
         return font;
     if (!japaneseFamily().isEmpty())
         font.setFamily(japaneseFamily());
     // Sized in pixels as at 96 dots per inch, like every place on the sheet,
     // so texts fit their boxes whatever DPI the X server reports.
-    font.setPixelSize(qRound(spec.points * 96 / 72));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPixelSize(qRound(style.points * 96 / 72));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     return font;
 }
 

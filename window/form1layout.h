@@ -34,7 +34,7 @@ struct FontSpec {
     bool italic = false;
 };
 // The window's Japanese proportional Gothic at the given size.
-QFont windowFont(const FontSpec &spec);
+QFont windowFont(const FontSpec &style);
 
 Twips cellPlace(int cell);
 Twips palettePlace(int index); // 0 to 8 are symbols, 9 the swatch
