@@ -13,6 +13,13 @@ const QString LostMessage = u"お手つきを１０回したのでやり直し�
 const QString SolvedMessageStart = u"正解です。時間は"_s;
 const QString SolvedMessageEnd = u"でした。"_s;
 
+// A box's face is its background and picture; symbols move as faces.
+void copyFace(PictureBox *to, const PictureBox *from)
+{
+    to->setBackColor(from->backColor());
+    to->setPicture(from->picture());
+}
+
 constexpr int ClockStopped = 0;
 constexpr int OneSecond = 1000;
 constexpr double LowestPuzzleNumber = 1;
@@ -76,16 +83,11 @@ void Game::Command1_Click()
     for (PictureBox *overlay : form.Picture3)
         overlay->setVisible(false);
 
-    for (int k = 0; k < Form1::CellCount; ++k) {
-        const PictureBox *symbol = form.Picture2[solution[k] - 1];
-        form.Picture3[k]->setBackColor(symbol->backColor());
-        form.Picture3[k]->setPicture(symbol->picture());
-    }
+    for (int k = 0; k < Form1::CellCount; ++k)
+        copyFace(form.Picture3[k], form.Picture2[solution[k] - 1]);
     for (int k = 0; k < Form1::CellCount; ++k) {
         if (given[k] != 0) {
-            const PictureBox *symbol = form.Picture2[given[k] - 1];
-            form.Picture1[k]->setBackColor(symbol->backColor());
-            form.Picture1[k]->setPicture(symbol->picture());
+            copyFace(form.Picture1[k], form.Picture2[given[k] - 1]);
         } else {
             form.Picture1[k]->setBackColor(EmptyCellGrey);
             form.Picture1[k]->setPicture(form.Picture9->picture());
@@ -102,9 +104,7 @@ void Game::Picture2_MouseDown(int index)
 
 void Game::Picture2_Click(int)
 {
-    PictureBox *swatch = form.Picture2[Form1::SwatchIndex];
-    swatch->setBackColor(form.Picture2[SelectedIndex]->backColor());
-    swatch->setPicture(form.Picture2[SelectedIndex]->picture());
+    copyFace(form.Picture2[Form1::SwatchIndex], form.Picture2[SelectedIndex]);
 }
 
 bool Game::puzzleLaidOut() const
@@ -143,9 +143,7 @@ void Game::Picture1_Click(int index)
             // on the palette was released elsewhere.
             const int judged = paletteIndexOfSwatch();
             Q_ASSERT(judged >= 0); // the overlays only carry palette colours
-            const PictureBox *symbol = form.Picture2[judged];
-            cell->setBackColor(symbol->backColor());
-            cell->setPicture(symbol->picture());
+            copyFace(cell, form.Picture2[judged]);
         } else {
             form.beep();
             ++MistakeCount;
