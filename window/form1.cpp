@@ -53,7 +53,7 @@ int unhiddenWidth(const Label *label)
 // A label under two and a half lines high keeps its caption on one line: the
 // number boxes sit over blank runs inside such captions, reading 第 [1] 問.
 // Where this desktop's Gothic sets the caption wider than the room it has,
-// it is condensed to fit.
+// its letters are set closer to fit.
 void keepOnOneLineIfShort(Label *label)
 {
     const QFontMetrics metrics(label->font());
@@ -64,8 +64,10 @@ void keepOnOneLineIfShort(Label *label)
     const int natural = metrics.horizontalAdvance(label->text());
     if (natural <= room)
         return;
+    // Tighter spacing rather than a stretched face: the same font, so no
+    // further font to load.
     QFont condensed = label->font();
-    condensed.setStretch(100 * room / natural);
+    condensed.setLetterSpacing(QFont::PercentageSpacing, 100.0 * room / natural);
     label->setFont(condensed);
 }
 
