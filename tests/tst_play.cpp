@@ -121,6 +121,7 @@ private slots:
     void tenthMistakeEndsTheGame();
     void mistakes_data();
     void mistakes();
+    void doubleClickOnACellIsJudgedOnce();
     void solvedBoardStillJudgesClicks();
     void tenthMistakeOnASolvedBoardShowsSuccessLast();
     void puzzle2AfterAPuzzle1Pick();
@@ -319,6 +320,19 @@ void PlayTest::mistakes()
     QCOMPARE(w.beeps, 1);
     QCOMPARE(w.form.Text2->text(), u"1"_s);
     QCOMPARE(w.form.Label3->text(), LimitMessage);
+}
+
+void PlayTest::doubleClickOnACellIsJudgedOnce()
+{
+    const PuzzleBook::Puzzle &p = PuzzleBook::puzzle1();
+    GameWindow w;
+    w.setUp(u"1"_s);
+    const int cell = firstEmptyCell(p);
+    w.pick(p.SolutionGrid[cell]);
+    QTest::mouseDClick(w.form.windowHandle(), Qt::LeftButton, {}, w.centreOf(w.form.Picture1[cell]));
+    QCOMPARE(w.form.Picture1[cell]->backColor(), PuzzleBook::PaletteColours[p.SolutionGrid[cell] - 1]);
+    QCOMPARE(w.beeps, 0); // no second judging of the now filled cell
+    QCOMPARE(w.form.Text2->text(), u"0"_s);
 }
 
 void PlayTest::solvedBoardStillJudgesClicks()

@@ -51,6 +51,13 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
     emit mouseDown();
 }
 
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click is no new press and no new click:
+    // a hasty double click on a cell is judged once, not counted twice.
+    event->accept();
+}
+
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
