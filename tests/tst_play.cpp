@@ -4,6 +4,8 @@
 
 #include "gamewindow.h"
 
+#include <QApplication>
+
 #include "game/numbers.h"
 
 using namespace Qt::StringLiterals;
@@ -110,6 +112,7 @@ class PlayTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup();
     void startUpStopsTheClockAtMinusOne();
     void numberBoxChoosesThePuzzle_data();
     void numberBoxChoosesThePuzzle();
@@ -523,6 +526,12 @@ void PlayTest::stepper()
     // Stepping sets no puzzle.
     QCOMPARE(w.form.Timer1->interval(), 0);
     QCOMPARE(w.form.Label3->text(), QString());
+}
+
+void PlayTest::cleanup()
+{
+    // Each test's window is gone with it; nothing is left open behind.
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 QTEST_MAIN(PlayTest)

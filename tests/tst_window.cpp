@@ -2,6 +2,8 @@
 // and picture, and the control operations the game relies on.
 
 #include "gamewindow.h"
+
+#include <QApplication>
 #include "window/form1layout.h"
 
 #include <QFontInfo>
@@ -15,6 +17,7 @@ class WindowTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup();
     void windowTitleSizeAndPlace();
     void controlPlaces_data();
     void controlPlaces();
@@ -248,6 +251,12 @@ void WindowTest::timerTicksOnlyWithAPositiveInterval()
     timer.setInterval(0);
     QCOMPARE(timer.interval(), 0);
     QVERIFY(!timer.findChild<QTimer *>()->isActive());
+}
+
+void WindowTest::cleanup()
+{
+    // Each test's window is gone with it; nothing is left open behind.
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 QTEST_MAIN(WindowTest)
