@@ -15,7 +15,6 @@ public:
     // a high-DPI screen asks for it.
     explicit Image(const QString &path);
 
-    QSize size() const { return m_normal.size(); }
     // The bitmap that best fits a screen of this device pixel ratio.
     const QPixmap &forRatio(qreal devicePixelRatio) const;
 
