@@ -179,24 +179,17 @@ void Game::Command2_Click()
         overlay->setVisible(show);
 }
 
-// A step never leaves 1 to 100 once inside it: 99.5 goes up to 100 and 1.5
-// down to 1, where a plain step of one would leave the range.
+// A step ends at the edge of 1 to 100: 150 up is 100, 99.5 up is 100 and
+// 1.5 down is 1, where a plain step of one would leave the range. A box
+// holding no number starts again from 1.
 void Game::Command3_Click()
 {
     const std::optional<double> v = readNumber(form.Text1->text());
-    if (!v)
-        form.Text1->setText(plainForm(LowestPuzzleNumber));
-    else if (*v >= HighestPuzzleNumber)
-        form.Text1->setText(plainForm(HighestPuzzleNumber));
-    else
-        form.Text1->setText(plainForm(std::min(*v + 1, HighestPuzzleNumber)));
+    form.Text1->setText(plainForm(v ? std::min(*v + 1, HighestPuzzleNumber) : LowestPuzzleNumber));
 }
 
 void Game::Command4_Click()
 {
     const std::optional<double> v = readNumber(form.Text1->text());
-    if (!v || *v <= LowestPuzzleNumber)
-        form.Text1->setText(plainForm(LowestPuzzleNumber));
-    else
-        form.Text1->setText(plainForm(std::max(*v - 1, LowestPuzzleNumber)));
+    form.Text1->setText(plainForm(v ? std::max(*v - 1, LowestPuzzleNumber) : LowestPuzzleNumber));
 }

@@ -10,10 +10,8 @@
 
 include(GNUInstallDirs)
 
-# The reverse-DNS name that the desktop entry, the metainfo and the icons all
-# carry; AppStream and the desktops match them by it. All lowercase, as
-# AppStream recommends.
-set(TORVENKA_APP_ID "com.example.torvenka")
+# TORVENKA_APP_ID, set beside the program in the top-level CMakeLists.txt,
+# names the desktop entry, the metainfo and the icons.
 
 # Directories made by the installation are rwxr-xr-x, not group-writable even
 # under umask 002 (a stricter umask still narrows them; for the package,

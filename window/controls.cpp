@@ -34,9 +34,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
     const QRect inner = contentsRect();
     painter.setClipRect(inner);
     painter.fillRect(inner, QColor(redOf(m_backColor), greenOf(m_backColor), blueOf(m_backColor)));
-    // Unscaled at the top left of the inner area, clipped to it.
     // A double-size picture on a screen between ratios 1 and 2 is scaled down.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Unscaled at the top left of the inner area, clipped to it.
     if (m_picture)
         painter.drawPixmap(inner.topLeft(), m_picture->forRatio(devicePixelRatioF()));
 }
