@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "window/form1.h"
+#include "window/gamewindow.h"
 
 #include <QApplication>
 
@@ -8,8 +8,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TORVENKA_APP_ID));
-    Form1 form;
-    Game game(form);
-    form.show();
+    GameWindow window;
+    Game game(window);
+    window.show();
     return app.exec();
 }

@@ -26,103 +26,103 @@ constexpr double LowestPuzzleNumber = 1;
 constexpr double HighestPuzzleNumber = 100;
 } // namespace
 
-Game::Game(Form1 &form)
-    : form(form)
+Game::Game(GameWindow &window)
+    : window(window)
 {
-    form.connectTo(*this);
+    window.connectTo(*this);
 }
 
 void Game::showTimeText()
 {
-    TimeText = timeText(ElapsedSeconds);
-    form.Text3->setText(TimeText);
+    timeText = formatTime(elapsedSeconds);
+    window.timeBox->setText(timeText);
 }
 
 // ---- start-up and clock ----
 
-void Game::Form1_Load()
+void Game::windowOpened()
 {
-    form.Timer1->setInterval(ClockStopped);
-    ElapsedSeconds = -1;
+    window.clock->setInterval(ClockStopped);
+    elapsedSeconds = -1;
     showTimeText();
 }
 
-void Game::Timer1_Timer()
+void Game::clockTicked()
 {
-    ++ElapsedSeconds;
+    ++elapsedSeconds;
     showTimeText();
 }
 
 // ---- set-up ----
 
-void Game::Command1_Click()
+void Game::setUpClicked()
 {
-    MistakeCount = 0;
-    form.Text2->setText(u"0"_s);
-    form.Label3->setCaption(MistakeLimitMessage);
-    ElapsedSeconds = 0;
-    form.Timer1->setInterval(OneSecond);
+    mistakes = 0;
+    window.mistakesBox->setText(u"0"_s);
+    window.messageLabel->setCaption(MistakeLimitMessage);
+    elapsedSeconds = 0;
+    window.clock->setInterval(OneSecond);
     showTimeText();
 
-    const PuzzleBook::Puzzle *puzzle = PuzzleBook::puzzleNumbered(readNumber(form.Text1->text()));
+    const PuzzleBook::Puzzle *puzzle = PuzzleBook::puzzleNumbered(readNumber(window.puzzleNumberBox->text()));
     if (!puzzle)
         return;
     // The set-up's own copies of the chosen grids.
-    const PuzzleBook::Grid solution = puzzle->SolutionGrid;
-    const PuzzleBook::Grid given = puzzle->GivenGrid;
+    const PuzzleBook::Grid solution = puzzle->solution;
+    const PuzzleBook::Grid given = puzzle->givens;
 
-    for (PictureBox *line : form.Picture6)
+    for (PictureBox *line : window.horizontalBlockLines)
         line->setBackColor(PaleBlue);
-    for (PictureBox *line : form.Picture5)
+    for (PictureBox *line : window.verticalBlockLines)
         line->setBackColor(PaleBlue);
 
-    const auto &store = form.pictureStore(PuzzleBook::symbolSetNumbered(readNumber(form.Text1->text())));
-    for (int k = 0; k < Form1::SymbolCount; ++k)
-        form.Picture2[k]->setPicture(store[k]->picture());
+    const auto &store = window.pictureStore(PuzzleBook::symbolSetNumbered(readNumber(window.puzzleNumberBox->text())));
+    for (int k = 0; k < GameWindow::SymbolCount; ++k)
+        window.palette[k]->setPicture(store[k]->picture());
 
-    for (PictureBox *overlay : form.Picture3)
+    for (PictureBox *overlay : window.answerOverlays)
         overlay->setVisible(false);
 
-    for (int k = 0; k < Form1::CellCount; ++k)
-        copyFace(form.Picture3[k], form.Picture2[solution[k] - 1]);
-    for (int k = 0; k < Form1::CellCount; ++k) {
+    for (int k = 0; k < GameWindow::CellCount; ++k)
+        copyFace(window.answerOverlays[k], window.palette[solution[k] - 1]);
+    for (int k = 0; k < GameWindow::CellCount; ++k) {
         if (given[k] != 0) {
-            copyFace(form.Picture1[k], form.Picture2[given[k] - 1]);
+            copyFace(window.cells[k], window.palette[given[k] - 1]);
         } else {
-            form.Picture1[k]->setBackColor(EmptyCellGrey);
-            form.Picture1[k]->setPicture(form.Picture9->picture());
+            window.cells[k]->setBackColor(EmptyCellGrey);
+            window.cells[k]->setPicture(window.blankBox->picture());
         }
     }
 }
 
 // ---- picking and placing ----
 
-void Game::Picture2_MouseDown(int index)
+void Game::paletteBoxPressed(int index)
 {
-    SelectedIndex = std::int16_t(index);
+    pressedPaletteBox = std::int16_t(index);
 }
 
-void Game::Picture2_Click(int)
+void Game::paletteBoxClicked(int)
 {
-    copyFace(form.Picture2[Form1::SwatchIndex], form.Picture2[SelectedIndex]);
+    copyFace(window.swatch, window.palette[pressedPaletteBox]);
 }
 
 bool Game::puzzleLaidOut() const
 {
     // The block lines turn pale blue at the first layout and stay so.
-    return form.Picture5[0]->backColor() == PaleBlue;
+    return window.verticalBlockLines[0]->backColor() == PaleBlue;
 }
 
 int Game::paletteIndexOfSwatch() const
 {
-    const ColourValue picked = form.Picture2[Form1::SwatchIndex]->backColor();
-    for (int k = 0; k < Form1::SymbolCount; ++k)
-        if (form.Picture2[k]->backColor() == picked)
+    const ColourValue picked = window.swatch->backColor();
+    for (int k = 0; k < GameWindow::SymbolCount; ++k)
+        if (window.palette[k]->backColor() == picked)
             return k;
     return -1;
 }
 
-void Game::Picture1_Click(int index)
+void Game::cellClicked(int index)
 {
     // Before the first layout there is no board to play: the cells are not
     // grey, so a click would otherwise count a mistake and, finding no empty
@@ -130,66 +130,63 @@ void Game::Picture1_Click(int index)
     if (!puzzleLaidOut())
         return;
 
-    form.Text2->setText(plainForm(MistakeCount));
-    form.Text3->setText(TimeText);
+    window.mistakesBox->setText(plainForm(mistakes));
+    window.timeBox->setText(timeText);
 
-    if (MistakeCount < MistakeLimit) {
-        PictureBox *cell = form.Picture1[index];
-        const bool right = form.Picture3[index]->backColor() == form.Picture2[Form1::SwatchIndex]->backColor()
+    if (mistakes < MistakeLimit) {
+        PictureBox *cell = window.cells[index];
+        const bool right = window.answerOverlays[index]->backColor() == window.swatch->backColor()
             && cell->backColor() == EmptyCellGrey;
         if (right) {
             // Place the symbol that was judged: the palette box whose colour
-            // the swatch shows. SelectedIndex can differ from it when a press
+            // the swatch shows. pressedPaletteBox can differ from it when a press
             // on the palette was released elsewhere.
             const int judged = paletteIndexOfSwatch();
             Q_ASSERT(judged >= 0); // the overlays only carry palette colours
-            copyFace(cell, form.Picture2[judged]);
+            copyFace(cell, window.palette[judged]);
         } else {
-            form.beep();
-            ++MistakeCount;
-            form.Text2->setText(plainForm(MistakeCount));
+            window.beep();
+            ++mistakes;
+            window.mistakesBox->setText(plainForm(mistakes));
         }
-        if (MistakeCount >= MistakeLimit) {
-            form.Label3->setCaption(LostMessage);
-            form.Timer1->setInterval(ClockStopped);
-            form.Text3->setText(QString());
+        if (mistakes >= MistakeLimit) {
+            window.messageLabel->setCaption(LostMessage);
+            window.clock->setInterval(ClockStopped);
+            window.timeBox->setText(QString());
         }
     }
 
-    EmptyCount = 0;
-    for (const PictureBox *cell : form.Picture1)
-        if (cell->backColor() == EmptyCellGrey)
-            ++EmptyCount;
-
-    if (EmptyCount == 0) {
-        TimeText = timeText(ElapsedSeconds);
-        form.Label3->setCaption(SolvedMessageStart + TimeText + SolvedMessageEnd);
-        form.Timer1->setInterval(ClockStopped);
-        form.Text3->setText(QString());
-        form.beep();
+    const auto emptyCells = std::count_if(window.cells.begin(), window.cells.end(),
+                                          [](const PictureBox *cell) { return cell->backColor() == EmptyCellGrey; });
+    if (emptyCells == 0) {
+        timeText = formatTime(elapsedSeconds);
+        window.messageLabel->setCaption(SolvedMessageStart + timeText + SolvedMessageEnd);
+        window.clock->setInterval(ClockStopped);
+        window.timeBox->setText(QString());
+        window.beep();
     }
 }
 
 // ---- answer view and number stepper ----
 
-void Game::Command2_Click()
+void Game::answerClicked()
 {
-    const bool show = !form.Picture3[1]->visible();
-    for (PictureBox *overlay : form.Picture3)
+    const bool show = !window.answerOverlays[1]->visible();
+    for (PictureBox *overlay : window.answerOverlays)
         overlay->setVisible(show);
 }
 
 // A step ends at the edge of 1 to 100: 150 up is 100, 99.5 up is 100 and
 // 1.5 down is 1, where a plain step of one would leave the range. A box
 // holding no number starts again from 1.
-void Game::Command3_Click()
+void Game::stepUpClicked()
 {
-    const std::optional<double> v = readNumber(form.Text1->text());
-    form.Text1->setText(plainForm(v ? std::min(*v + 1, HighestPuzzleNumber) : LowestPuzzleNumber));
+    const std::optional<double> v = readNumber(window.puzzleNumberBox->text());
+    window.puzzleNumberBox->setText(plainForm(v ? std::min(*v + 1, HighestPuzzleNumber) : LowestPuzzleNumber));
 }
 
-void Game::Command4_Click()
+void Game::stepDownClicked()
 {
-    const std::optional<double> v = readNumber(form.Text1->text());
-    form.Text1->setText(plainForm(v ? std::max(*v - 1, LowestPuzzleNumber) : LowestPuzzleNumber));
+    const std::optional<double> v = readNumber(window.puzzleNumberBox->text());
+    window.puzzleNumberBox->setText(plainForm(v ? std::max(*v - 1, LowestPuzzleNumber) : LowestPuzzleNumber));
 }

@@ -13,7 +13,7 @@ qint64 floorDiv(qint64 a, qint64 b)
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-// What a Japanese input method types for a number, in its ASCII form.
+// What a Japanese input method types for a number, in its ASCII window.
 QString asciiNumberText(const QString &text)
 {
     QString ascii;
@@ -45,7 +45,7 @@ QString signedField(qint64 value)
     return value < 0 ? QString::number(value) : u' ' + QString::number(value);
 }
 
-QString timeText(qint64 seconds)
+QString formatTime(qint64 seconds)
 {
     const qint64 h = floorDiv(seconds, 3600);
     const qint64 m = floorDiv(seconds, 60) % 60; // keeps the dividend's sign

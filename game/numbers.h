@@ -9,7 +9,7 @@
 
 // Hours, minutes and seconds of a second count, each in signed-field form:
 // " 0: 1: 5" for 65, "-1:-1:-1" for -1 (the clock before any set-up).
-QString timeText(qint64 seconds);
+QString formatTime(qint64 seconds);
 
 // A value preceded by a blank when zero or more and by "-" when negative.
 QString signedField(qint64 value);

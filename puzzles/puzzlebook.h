@@ -23,8 +23,8 @@ constexpr int indexOf(int row, int col) { return GridSide * row + col; }
 using Grid = std::array<std::int16_t, CellCount>;
 
 struct Puzzle {
-    Grid SolutionGrid;
-    Grid GivenGrid;
+    Grid solution;
+    Grid givens;
 };
 
 const Puzzle &puzzle1();

@@ -2,7 +2,7 @@
 // place in pixels, and the brush characters are drawn from their double-size
 // pictures rather than enlarged from the small ones.
 
-#include "gamewindow.h"
+#include "playfixture.h"
 
 #include <QApplication>
 
@@ -16,17 +16,17 @@ private slots:
 
 void HighDpiTest::layoutKeepsItsPlacesInPixels()
 {
-    GameWindow w;
-    QCOMPARE(w.form.devicePixelRatioF(), 2.0);
-    QCOMPARE(w.form.size(), QSize(681, 669));
-    QCOMPARE(w.form.Picture1[27]->geometry(), QRect(24, 152, 41, 41));
-    QCOMPARE(w.form.Picture1[80]->geometry(), QRect(360, 360, 41, 41));
+    PlayFixture w;
+    QCOMPARE(w.window.devicePixelRatioF(), 2.0);
+    QCOMPARE(w.window.size(), QSize(681, 669));
+    QCOMPARE(w.window.cells[27]->geometry(), QRect(24, 152, 41, 41));
+    QCOMPARE(w.window.cells[80]->geometry(), QRect(360, 360, 41, 41));
 }
 
 void HighDpiTest::paletteShowsTheDoubleSizePicture()
 {
-    GameWindow w;
-    PictureBox *box = w.form.Picture2[0];
+    PlayFixture w;
+    PictureBox *box = w.window.palette[0];
     const QImage shot = box->grab().toImage();
     QCOMPARE(shot.size(), QSize(82, 82));
 

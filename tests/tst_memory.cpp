@@ -1,7 +1,7 @@
 // Setting up puzzle after puzzle must not pile up memory: pictures are
 // shared, never copied, and nothing is created per game.
 
-#include "gamewindow.h"
+#include "playfixture.h"
 
 #include <QFile>
 
@@ -19,13 +19,13 @@ qint64 rssAnonKiB()
     return -1;
 }
 
-void setUpMany(GameWindow &w, int count)
+void setUpMany(PlayFixture &w, int count)
 {
     for (int i = 0; i < count; ++i) {
         // Put straight into the box: typing would grow the box's own undo
         // history, which is the text box's memory, not a set-up's.
-        w.form.Text1->setText(i % 2 ? QStringLiteral("2") : QStringLiteral("1"));
-        w.click(w.form.Command1);
+        w.window.puzzleNumberBox->setText(i % 2 ? QStringLiteral("2") : QStringLiteral("1"));
+        w.click(w.window.setUpButton);
         QCoreApplication::processEvents(); // paint the new board as on screen
     }
 }
@@ -44,7 +44,7 @@ void MemoryTest::tenThousandSetUpsLeaveMemoryFlat()
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("the address sanitizer keeps freed memory in quarantine");
 #endif
-    GameWindow w;
+    PlayFixture w;
     setUpMany(w, 200); // caches and pools reach their working size
     const qint64 before = rssAnonKiB();
     QVERIFY(before > 0);

@@ -38,7 +38,7 @@ void NumbersTest::timeTextOfSeconds()
 {
     QFETCH(qint64, seconds);
     QFETCH(QString, text);
-    QCOMPARE(timeText(seconds), text);
+    QCOMPARE(formatTime(seconds), text);
 }
 
 void NumbersTest::plainFormOfNumber_data()

@@ -2,7 +2,7 @@
 // mistakes, the clock, the answer view and the number stepper. Clicks go to
 // the top-level window, so an overlay in front of a cell really takes them.
 
-#include "gamewindow.h"
+#include "playfixture.h"
 
 #include <QApplication>
 
@@ -40,7 +40,7 @@ QStringList rowsOf(const Grid &grid)
 int firstEmptyCell(const PuzzleBook::Puzzle &puzzle, int from = 0)
 {
     for (int cell = from; cell < PuzzleBook::CellCount; ++cell)
-        if (puzzle.GivenGrid[cell] == 0)
+        if (puzzle.givens[cell] == 0)
             return cell;
     return -1;
 }
@@ -48,62 +48,62 @@ int firstEmptyCell(const PuzzleBook::Puzzle &puzzle, int from = 0)
 int firstGivenCell(const PuzzleBook::Puzzle &puzzle)
 {
     for (int cell = 0; cell < PuzzleBook::CellCount; ++cell)
-        if (puzzle.GivenGrid[cell] != 0)
+        if (puzzle.givens[cell] != 0)
             return cell;
     return -1;
 }
 
 // Picks each empty cell's solution symbol and places it, except `skip`.
-void fillAllEmptyCellsBut(GameWindow &w, const PuzzleBook::Puzzle &puzzle, int skip)
+void fillAllEmptyCellsBut(PlayFixture &w, const PuzzleBook::Puzzle &puzzle, int skip)
 {
     for (int cell = 0; cell < PuzzleBook::CellCount; ++cell) {
-        if (puzzle.GivenGrid[cell] != 0 || cell == skip)
+        if (puzzle.givens[cell] != 0 || cell == skip)
             continue;
-        w.pick(puzzle.SolutionGrid[cell]);
+        w.pick(puzzle.solution[cell]);
         w.clickCell(cell);
     }
 }
 
 // Checks that the window shows puzzle `number` laid out from its start.
-void verifyLaidOut(const GameWindow &w, int number)
+void verifyLaidOut(const PlayFixture &w, int number)
 {
     const PuzzleBook::Puzzle &puzzle = *puzzleOf(number);
-    const auto &store = number == 1 ? w.form.Picture7 : w.form.Picture8;
-    QCOMPARE(w.board(), rowsOf(puzzle.GivenGrid));
-    for (int k = 0; k < Form1::SymbolCount; ++k)
-        QCOMPARE(w.form.Picture2[k]->picture(), store[k]->picture());
-    for (int cell = 0; cell < Form1::CellCount; ++cell) {
-        const int given = puzzle.GivenGrid[cell];
-        QCOMPARE(w.form.Picture1[cell]->picture(), given ? store[given - 1]->picture() : Picture());
-        const int solution = puzzle.SolutionGrid[cell];
-        QVERIFY(!w.form.Picture3[cell]->visible());
-        QCOMPARE(w.form.Picture3[cell]->backColor(), PuzzleBook::PaletteColours[solution - 1]);
-        QCOMPARE(w.form.Picture3[cell]->picture(), store[solution - 1]->picture());
+    const auto &store = number == 1 ? w.window.puzzle1Symbols : w.window.puzzle2Symbols;
+    QCOMPARE(w.board(), rowsOf(puzzle.givens));
+    for (int k = 0; k < GameWindow::SymbolCount; ++k)
+        QCOMPARE(w.window.palette[k]->picture(), store[k]->picture());
+    for (int cell = 0; cell < GameWindow::CellCount; ++cell) {
+        const int given = puzzle.givens[cell];
+        QCOMPARE(w.window.cells[cell]->picture(), given ? store[given - 1]->picture() : Picture());
+        const int solution = puzzle.solution[cell];
+        QVERIFY(!w.window.answerOverlays[cell]->visible());
+        QCOMPARE(w.window.answerOverlays[cell]->backColor(), PuzzleBook::PaletteColours[solution - 1]);
+        QCOMPARE(w.window.answerOverlays[cell]->picture(), store[solution - 1]->picture());
     }
-    for (const PictureBox *line : w.form.Picture5)
+    for (const PictureBox *line : w.window.verticalBlockLines)
         QCOMPARE(line->backColor(), PaleBlue);
-    for (const PictureBox *line : w.form.Picture6)
+    for (const PictureBox *line : w.window.horizontalBlockLines)
         QCOMPARE(line->backColor(), PaleBlue);
 }
 
-void verifyNewGameStarted(const GameWindow &w)
+void verifyNewGameStarted(const PlayFixture &w)
 {
-    QCOMPARE(w.form.Text2->text(), u"0"_s);
-    QCOMPARE(w.form.Label3->text(), LimitMessage);
-    QCOMPARE(w.form.Timer1->interval(), 1000);
-    QCOMPARE(w.form.Text3->text(), u" 0: 0: 0"_s);
-    QCOMPARE(w.game.MistakeCount, 0);
+    QCOMPARE(w.window.mistakesBox->text(), u"0"_s);
+    QCOMPARE(w.window.messageLabel->text(), LimitMessage);
+    QCOMPARE(w.window.clock->interval(), 1000);
+    QCOMPARE(w.window.timeBox->text(), u" 0: 0: 0"_s);
+    QCOMPARE(w.game.mistakes, 0);
 }
 
-void verifyUntouchedBoard(const GameWindow &w)
+void verifyUntouchedBoard(const PlayFixture &w)
 {
-    for (int cell = 0; cell < Form1::CellCount; ++cell) {
-        QCOMPARE(w.form.Picture1[cell]->backColor(), DefaultBackColour);
-        QVERIFY(w.form.Picture3[cell]->visible());
+    for (int cell = 0; cell < GameWindow::CellCount; ++cell) {
+        QCOMPARE(w.window.cells[cell]->backColor(), DefaultBackColour);
+        QVERIFY(w.window.answerOverlays[cell]->visible());
     }
-    QCOMPARE(w.form.Picture5[0]->backColor(), DefaultBackColour);
-    for (int k = 0; k < Form1::SymbolCount; ++k)
-        QCOMPARE(w.form.Picture2[k]->picture(), w.form.Picture7[k]->picture());
+    QCOMPARE(w.window.verticalBlockLines[0]->backColor(), DefaultBackColour);
+    for (int k = 0; k < GameWindow::SymbolCount; ++k)
+        QCOMPARE(w.window.palette[k]->picture(), w.window.puzzle1Symbols[k]->picture());
 }
 
 } // namespace
@@ -139,12 +139,12 @@ private slots:
 
 void PlayTest::startUpStopsTheClockAtMinusOne()
 {
-    GameWindow w;
-    QCOMPARE(w.form.Timer1->interval(), 0);
-    QCOMPARE(w.game.ElapsedSeconds, -1);
-    QCOMPARE(w.form.Text3->text(), u"-1:-1:-1"_s);
-    QCOMPARE(w.form.Text1->text(), u"1"_s);
-    QCOMPARE(w.form.Text2->text(), QString());
+    PlayFixture w;
+    QCOMPARE(w.window.clock->interval(), 0);
+    QCOMPARE(w.game.elapsedSeconds, -1);
+    QCOMPARE(w.window.timeBox->text(), u"-1:-1:-1"_s);
+    QCOMPARE(w.window.puzzleNumberBox->text(), u"1"_s);
+    QCOMPARE(w.window.mistakesBox->text(), QString());
 }
 
 void PlayTest::numberBoxChoosesThePuzzle_data()
@@ -168,9 +168,9 @@ void PlayTest::numberBoxChoosesThePuzzle()
 {
     QFETCH(QString, typed);
     QFETCH(int, puzzle);
-    GameWindow w;
+    PlayFixture w;
     w.setUp(typed);
-    QCOMPARE(w.form.Text1->text(), typed);
+    QCOMPARE(w.window.puzzleNumberBox->text(), typed);
     verifyNewGameStarted(w);
     if (puzzle)
         verifyLaidOut(w, puzzle);
@@ -181,10 +181,10 @@ void PlayTest::numberBoxChoosesThePuzzle()
 
 void PlayTest::setUpWithoutAPuzzleOnlyRestartsCountersAndClock()
 {
-    GameWindow w;
+    PlayFixture w;
     w.setUp(u"1"_s);
     const int empty = firstEmptyCell(PuzzleBook::puzzle1());
-    w.pick(PuzzleBook::puzzle1().SolutionGrid[empty]);
+    w.pick(PuzzleBook::puzzle1().solution[empty]);
     w.clickCell(empty);
     w.clickCell(firstGivenCell(PuzzleBook::puzzle1())); // a mistake
     w.tick(30);
@@ -193,33 +193,33 @@ void PlayTest::setUpWithoutAPuzzleOnlyRestartsCountersAndClock()
     w.setUp(u"7"_s);
     verifyNewGameStarted(w);
     QCOMPARE(w.board(), played); // the game on the board goes on
-    QVERIFY(!w.form.Picture3[0]->visible());
+    QVERIFY(!w.window.answerOverlays[0]->visible());
 }
 
 void PlayTest::clockCountsWholeSeconds()
 {
-    GameWindow w;
+    PlayFixture w;
     w.tick(5); // the clock is stopped, but a stray tick still only counts
     w.setUp(u"1"_s);
-    QCOMPARE(w.game.ElapsedSeconds, 0);
+    QCOMPARE(w.game.elapsedSeconds, 0);
     w.tick(59);
-    QCOMPARE(w.form.Text3->text(), u" 0: 0: 59"_s);
+    QCOMPARE(w.window.timeBox->text(), u" 0: 0: 59"_s);
     w.tick(3600 - 59);
-    QCOMPARE(w.form.Text3->text(), u" 1: 0: 0"_s);
-    QCOMPARE(w.form.Timer1->interval(), 1000); // a tick never stops the clock
+    QCOMPARE(w.window.timeBox->text(), u" 1: 0: 0"_s);
+    QCOMPARE(w.window.clock->interval(), 1000); // a tick never stops the clock
     w.setUp(u"2"_s);
-    QCOMPARE(w.form.Text3->text(), u" 0: 0: 0"_s);
+    QCOMPARE(w.window.timeBox->text(), u" 0: 0: 0"_s);
 }
 
 void PlayTest::clockGoesOnPastThe16BitCount()
 {
     // Nine hours and a bit: the count goes on rather than turning negative.
-    GameWindow w;
+    PlayFixture w;
     w.setUp(u"1"_s);
-    w.game.ElapsedSeconds = 32767;
+    w.game.elapsedSeconds = 32767;
     w.tick();
-    QCOMPARE(w.game.ElapsedSeconds, 32768);
-    QCOMPARE(w.form.Text3->text(), u" 9: 6: 8"_s);
+    QCOMPARE(w.game.elapsedSeconds, 32768);
+    QCOMPARE(w.window.timeBox->text(), u" 9: 6: 8"_s);
 }
 
 void PlayTest::solvingAPuzzle_data()
@@ -233,60 +233,59 @@ void PlayTest::solvingAPuzzle()
 {
     QFETCH(int, puzzle);
     const PuzzleBook::Puzzle &p = *puzzleOf(puzzle);
-    GameWindow w;
+    PlayFixture w;
     w.setUp(QString::number(puzzle));
     const int last = firstEmptyCell(p, 40);
     fillAllEmptyCellsBut(w, p, last);
     w.tick(205);
-    QCOMPARE(w.form.Timer1->interval(), 1000); // one cell to go
+    QCOMPARE(w.window.clock->interval(), 1000); // one cell to go
     QCOMPARE(w.beeps, 0);
 
-    w.pick(p.SolutionGrid[last]);
+    w.pick(p.solution[last]);
     w.clickCell(last);
-    QCOMPARE(w.board(), rowsOf(p.SolutionGrid));
-    const auto &store = puzzle == 1 ? w.form.Picture7 : w.form.Picture8;
-    for (int cell = 0; cell < Form1::CellCount; ++cell)
-        QCOMPARE(w.form.Picture1[cell]->picture(), store[p.SolutionGrid[cell] - 1]->picture());
-    QCOMPARE(w.form.Label3->text(), solvedMessage(u" 0: 3: 25"_s));
-    QCOMPARE(w.form.Timer1->interval(), 0);
-    QCOMPARE(w.form.Text3->text(), QString());
-    QCOMPARE(w.form.Text2->text(), u"0"_s);
+    QCOMPARE(w.board(), rowsOf(p.solution));
+    const auto &store = puzzle == 1 ? w.window.puzzle1Symbols : w.window.puzzle2Symbols;
+    for (int cell = 0; cell < GameWindow::CellCount; ++cell)
+        QCOMPARE(w.window.cells[cell]->picture(), store[p.solution[cell] - 1]->picture());
+    QCOMPARE(w.window.messageLabel->text(), solvedMessage(u" 0: 3: 25"_s));
+    QCOMPARE(w.window.clock->interval(), 0);
+    QCOMPARE(w.window.timeBox->text(), QString());
+    QCOMPARE(w.window.mistakesBox->text(), u"0"_s);
     QCOMPARE(w.beeps, 1);
-    QCOMPARE(w.game.EmptyCount, 0);
 }
 
 void PlayTest::tenthMistakeEndsTheGame()
 {
-    GameWindow w;
+    PlayFixture w;
     const PuzzleBook::Puzzle &p = PuzzleBook::puzzle1();
     w.setUp(u"1"_s);
     w.tick(42);
     const int wrongCell = firstEmptyCell(p);
-    w.pick(p.SolutionGrid[wrongCell] % 9 + 1);
+    w.pick(p.solution[wrongCell] % 9 + 1);
     for (int mistake = 1; mistake <= 9; ++mistake)
         w.clickCell(wrongCell);
-    QCOMPARE(w.form.Text2->text(), u"9"_s);
-    QCOMPARE(w.form.Label3->text(), LimitMessage);
-    QCOMPARE(w.form.Timer1->interval(), 1000);
+    QCOMPARE(w.window.mistakesBox->text(), u"9"_s);
+    QCOMPARE(w.window.messageLabel->text(), LimitMessage);
+    QCOMPARE(w.window.clock->interval(), 1000);
 
     w.clickCell(wrongCell);
-    QCOMPARE(w.form.Text2->text(), u"10"_s);
-    QCOMPARE(w.form.Label3->text(), LostMessage);
-    QCOMPARE(w.form.Timer1->interval(), 0);
-    QCOMPARE(w.form.Text3->text(), QString());
+    QCOMPARE(w.window.mistakesBox->text(), u"10"_s);
+    QCOMPARE(w.window.messageLabel->text(), LostMessage);
+    QCOMPARE(w.window.clock->interval(), 0);
+    QCOMPARE(w.window.timeBox->text(), QString());
     QCOMPARE(w.beeps, 10);
 
     // Lost: a right placement places nothing and counts nothing, but the
     // frozen time comes back into the time box.
     const int rightCell = firstEmptyCell(p, wrongCell + 1);
-    w.pick(p.SolutionGrid[rightCell]);
+    w.pick(p.solution[rightCell]);
     w.clickCell(rightCell);
-    QCOMPARE(w.board(), rowsOf(p.GivenGrid));
-    QCOMPARE(w.game.MistakeCount, 10);
-    QCOMPARE(w.form.Text2->text(), u"10"_s);
-    QCOMPARE(w.form.Text3->text(), u" 0: 0: 42"_s);
+    QCOMPARE(w.board(), rowsOf(p.givens));
+    QCOMPARE(w.game.mistakes, 10);
+    QCOMPARE(w.window.mistakesBox->text(), u"10"_s);
+    QCOMPARE(w.window.timeBox->text(), u" 0: 0: 42"_s);
     QCOMPARE(w.beeps, 10);
-    QCOMPARE(w.form.Label3->text(), LostMessage);
+    QCOMPARE(w.window.messageLabel->text(), LostMessage);
 }
 
 void PlayTest::mistakes_data()
@@ -305,43 +304,43 @@ void PlayTest::mistakes()
     QFETCH(int, symbol);
     QFETCH(QString, where);
     const PuzzleBook::Puzzle &p = PuzzleBook::puzzle1();
-    GameWindow w;
+    PlayFixture w;
     w.setUp(u"1"_s);
     int cell = where == u"given" ? firstGivenCell(p) : firstEmptyCell(p);
     if (where == u"filled") {
-        w.pick(p.SolutionGrid[cell]);
+        w.pick(p.solution[cell]);
         w.clickCell(cell);
     }
     const QStringList before = w.board();
-    const Picture faceBefore = w.form.Picture1[cell]->picture();
+    const Picture faceBefore = w.window.cells[cell]->picture();
     if (symbol != 0)
-        w.pick(symbol == -1 ? p.SolutionGrid[cell] % 9 + 1 : p.SolutionGrid[cell]);
+        w.pick(symbol == -1 ? p.solution[cell] % 9 + 1 : p.solution[cell]);
 
     w.clickCell(cell);
     QCOMPARE(w.board(), before);
-    QCOMPARE(w.form.Picture1[cell]->picture(), faceBefore);
+    QCOMPARE(w.window.cells[cell]->picture(), faceBefore);
     QCOMPARE(w.beeps, 1);
-    QCOMPARE(w.form.Text2->text(), u"1"_s);
-    QCOMPARE(w.form.Label3->text(), LimitMessage);
+    QCOMPARE(w.window.mistakesBox->text(), u"1"_s);
+    QCOMPARE(w.window.messageLabel->text(), LimitMessage);
 }
 
 void PlayTest::doubleClickOnACellIsJudgedOnce()
 {
     const PuzzleBook::Puzzle &p = PuzzleBook::puzzle1();
-    GameWindow w;
+    PlayFixture w;
     w.setUp(u"1"_s);
     const int cell = firstEmptyCell(p);
-    w.pick(p.SolutionGrid[cell]);
-    QTest::mouseDClick(w.form.windowHandle(), Qt::LeftButton, {}, w.centreOf(w.form.Picture1[cell]));
-    QCOMPARE(w.form.Picture1[cell]->backColor(), PuzzleBook::PaletteColours[p.SolutionGrid[cell] - 1]);
+    w.pick(p.solution[cell]);
+    QTest::mouseDClick(w.window.windowHandle(), Qt::LeftButton, {}, w.centreOf(w.window.cells[cell]));
+    QCOMPARE(w.window.cells[cell]->backColor(), PuzzleBook::PaletteColours[p.solution[cell] - 1]);
     QCOMPARE(w.beeps, 0); // no second judging of the now filled cell
-    QCOMPARE(w.form.Text2->text(), u"0"_s);
+    QCOMPARE(w.window.mistakesBox->text(), u"0"_s);
 }
 
 void PlayTest::solvedBoardStillJudgesClicks()
 {
     const PuzzleBook::Puzzle &p = PuzzleBook::puzzle2();
-    GameWindow w;
+    PlayFixture w;
     w.setUp(u"2"_s);
     w.tick(3725);
     fillAllEmptyCellsBut(w, p, -1);
@@ -350,48 +349,48 @@ void PlayTest::solvedBoardStillJudgesClicks()
 
     w.clickCell(0);
     QCOMPARE(w.beeps, 3); // the mistake, then the success again
-    QCOMPARE(w.form.Text2->text(), u"1"_s);
-    QCOMPARE(w.form.Label3->text(), solvedMessage(u" 1: 2: 6"_s));
+    QCOMPARE(w.window.mistakesBox->text(), u"1"_s);
+    QCOMPARE(w.window.messageLabel->text(), solvedMessage(u" 1: 2: 6"_s));
 }
 
 void PlayTest::tenthMistakeOnASolvedBoardShowsSuccessLast()
 {
     const PuzzleBook::Puzzle &p = PuzzleBook::puzzle1();
-    GameWindow w;
+    PlayFixture w;
     w.setUp(u"1"_s);
     const int given = firstGivenCell(p);
     for (int i = 0; i < 9; ++i)
         w.clickCell(given);
     fillAllEmptyCellsBut(w, p, -1);
-    QCOMPARE(w.form.Text2->text(), u"9"_s);
+    QCOMPARE(w.window.mistakesBox->text(), u"9"_s);
 
     w.clickCell(given);
-    QCOMPARE(w.form.Text2->text(), u"10"_s);
-    QCOMPARE(w.form.Label3->text(), solvedMessage(u" 0: 0: 0"_s));
-    QCOMPARE(w.form.Timer1->interval(), 0);
+    QCOMPARE(w.window.mistakesBox->text(), u"10"_s);
+    QCOMPARE(w.window.messageLabel->text(), solvedMessage(u" 0: 0: 0"_s));
+    QCOMPARE(w.window.clock->interval(), 0);
 }
 
 void PlayTest::puzzle2AfterAPuzzle1Pick()
 {
-    GameWindow w;
+    PlayFixture w;
     w.setUp(u"1"_s);
     w.pick(3); // 寒
-    PictureBox *swatch = w.form.Picture2[Form1::SwatchIndex];
-    QCOMPARE(swatch->picture(), w.form.Picture7[2]->picture());
+    PictureBox *swatch = w.window.swatch;
+    QCOMPARE(swatch->picture(), w.window.puzzle1Symbols[2]->picture());
 
     w.setUp(u"2"_s);
     // The swatch keeps its puzzle-1 character until the next pick...
-    QCOMPARE(swatch->picture(), w.form.Picture7[2]->picture());
+    QCOMPARE(swatch->picture(), w.window.puzzle1Symbols[2]->picture());
     QCOMPARE(swatch->backColor(), PuzzleBook::PaletteColours[2]);
     // ...but its colour names symbol 3, so 門 lands where 3 belongs.
     const PuzzleBook::Puzzle &p = PuzzleBook::puzzle2();
     int cell = 0;
-    while (p.GivenGrid[cell] != 0 || p.SolutionGrid[cell] != 3)
+    while (p.givens[cell] != 0 || p.solution[cell] != 3)
         ++cell;
     w.clickCell(cell);
     QCOMPARE(w.beeps, 0);
-    QCOMPARE(w.form.Picture1[cell]->backColor(), PuzzleBook::PaletteColours[2]);
-    QCOMPARE(w.form.Picture1[cell]->picture(), w.form.Picture8[2]->picture());
+    QCOMPARE(w.window.cells[cell]->backColor(), PuzzleBook::PaletteColours[2]);
+    QCOMPARE(w.window.cells[cell]->picture(), w.window.puzzle2Symbols[2]->picture());
 }
 
 void PlayTest::pressReleasedElsewherePlacesTheSymbolJudged()
@@ -400,20 +399,20 @@ void PlayTest::pressReleasedElsewherePlacesTheSymbolJudged()
     // click, so the swatch keeps the earlier symbol. Judging follows the
     // swatch; the placement must show that same symbol, not the pressed one.
     const PuzzleBook::Puzzle &p = PuzzleBook::puzzle1();
-    GameWindow w;
+    PlayFixture w;
     w.setUp(u"1"_s);
     const int cell = firstEmptyCell(p);
-    const int symbol = p.SolutionGrid[cell];
+    const int symbol = p.solution[cell];
     const int other = symbol % 9 + 1;
     w.pick(symbol);
-    w.drag(w.form.Picture2[other - 1], w.form.Picture2[Form1::SwatchIndex]);
-    QCOMPARE(w.game.SelectedIndex, other - 1);
-    QCOMPARE(w.form.Picture2[Form1::SwatchIndex]->backColor(), PuzzleBook::PaletteColours[symbol - 1]);
+    w.drag(w.window.palette[other - 1], w.window.swatch);
+    QCOMPARE(w.game.pressedPaletteBox, other - 1);
+    QCOMPARE(w.window.swatch->backColor(), PuzzleBook::PaletteColours[symbol - 1]);
 
     w.clickCell(cell);
     QCOMPARE(w.beeps, 0);
-    QCOMPARE(w.form.Picture1[cell]->backColor(), PuzzleBook::PaletteColours[symbol - 1]);
-    QCOMPARE(w.form.Picture1[cell]->picture(), w.form.Picture7[symbol - 1]->picture());
+    QCOMPARE(w.window.cells[cell]->backColor(), PuzzleBook::PaletteColours[symbol - 1]);
+    QCOMPARE(w.window.cells[cell]->picture(), w.window.puzzle1Symbols[symbol - 1]->picture());
 }
 
 void PlayTest::clicksBeforeAnySetUpAreIgnored()
@@ -421,23 +420,23 @@ void PlayTest::clicksBeforeAnySetUpAreIgnored()
     // With the overlays hidden and no puzzle laid out, the cells are not
     // grey: judging them would count a mistake and then find the board
     // "complete". Such clicks do nothing at all.
-    GameWindow w;
-    w.click(w.form.Command2);
-    QVERIFY(!w.form.Picture3[0]->visible());
+    PlayFixture w;
+    w.click(w.window.answerButton);
+    QVERIFY(!w.window.answerOverlays[0]->visible());
     w.pick(1);
     for (int cell : {0, 40, 80})
         w.clickCell(cell);
     QCOMPARE(w.beeps, 0);
-    QCOMPARE(w.game.MistakeCount, 0);
-    QCOMPARE(w.form.Text2->text(), QString());
-    QCOMPARE(w.form.Label3->text(), QString());
-    QCOMPARE(w.form.Text3->text(), u"-1:-1:-1"_s);
-    QCOMPARE(w.form.Picture1[0]->backColor(), DefaultBackColour);
+    QCOMPARE(w.game.mistakes, 0);
+    QCOMPARE(w.window.mistakesBox->text(), QString());
+    QCOMPARE(w.window.messageLabel->text(), QString());
+    QCOMPARE(w.window.timeBox->text(), u"-1:-1:-1"_s);
+    QCOMPARE(w.window.cells[0]->backColor(), DefaultBackColour);
 
     w.setUp(u"5"_s); // a set-up with no puzzle lays out no board either
     w.clickCell(40);
     QCOMPARE(w.beeps, 0);
-    QCOMPARE(w.form.Text2->text(), u"0"_s);
+    QCOMPARE(w.window.mistakesBox->text(), u"0"_s);
 }
 
 void PlayTest::answerView_data()
@@ -450,44 +449,44 @@ void PlayTest::answerView_data()
 void PlayTest::answerView()
 {
     QFETCH(bool, setUpFirst);
-    GameWindow w;
+    PlayFixture w;
     if (setUpFirst) {
         w.setUp(u"1"_s);
         w.pick(1);
         w.tick(12);
     }
-    const bool shownAtFirst = w.form.Picture3[0]->visible();
+    const bool shownAtFirst = w.window.answerOverlays[0]->visible();
     QCOMPARE(shownAtFirst, !setUpFirst);
     const QStringList board = w.board();
-    const QString mistakes = w.form.Text2->text();
-    const int interval = w.form.Timer1->interval();
+    const QString mistakes = w.window.mistakesBox->text();
+    const int interval = w.window.clock->interval();
 
-    w.click(w.form.Command2);
-    for (const PictureBox *overlay : w.form.Picture3)
+    w.click(w.window.answerButton);
+    for (const PictureBox *overlay : w.window.answerOverlays)
         QCOMPARE(overlay->visible(), !shownAtFirst);
     if (setUpFirst) {
         // While the solution is shown, clicks land on it: nothing is judged.
-        for (int cell = 0; cell < Form1::CellCount; ++cell)
+        for (int cell = 0; cell < GameWindow::CellCount; ++cell)
             w.clickCell(cell);
         QCOMPARE(w.beeps, 0);
         w.tick(); // the clock goes on
-        QCOMPARE(w.form.Text3->text(), u" 0: 0: 13"_s);
+        QCOMPARE(w.window.timeBox->text(), u" 0: 0: 13"_s);
     }
     QCOMPARE(w.board(), board);
-    QCOMPARE(w.form.Text2->text(), mistakes);
-    QCOMPARE(w.form.Timer1->interval(), interval);
+    QCOMPARE(w.window.mistakesBox->text(), mistakes);
+    QCOMPARE(w.window.clock->interval(), interval);
 
-    w.click(w.form.Command2);
-    for (const PictureBox *overlay : w.form.Picture3)
+    w.click(w.window.answerButton);
+    for (const PictureBox *overlay : w.window.answerOverlays)
         QCOMPARE(overlay->visible(), shownAtFirst);
 }
 
 void PlayTest::setUpWhileAnswerShownHidesIt()
 {
-    GameWindow w;
+    PlayFixture w;
     w.setUp(u"1"_s);
-    w.click(w.form.Command2);
-    QVERIFY(w.form.Picture3[0]->visible());
+    w.click(w.window.answerButton);
+    QVERIFY(w.window.answerOverlays[0]->visible());
     w.setUp(u"2"_s);
     verifyLaidOut(w, 2);
 }
@@ -519,13 +518,13 @@ void PlayTest::stepper()
     QFETCH(QString, typed);
     QFETCH(bool, up);
     QFETCH(QString, shown);
-    GameWindow w;
+    PlayFixture w;
     w.type(typed);
-    w.click(up ? w.form.Command3 : w.form.Command4);
-    QCOMPARE(w.form.Text1->text(), shown);
+    w.click(up ? w.window.stepUpButton : w.window.stepDownButton);
+    QCOMPARE(w.window.puzzleNumberBox->text(), shown);
     // Stepping sets no puzzle.
-    QCOMPARE(w.form.Timer1->interval(), 0);
-    QCOMPARE(w.form.Label3->text(), QString());
+    QCOMPARE(w.window.clock->interval(), 0);
+    QCOMPARE(w.window.messageLabel->text(), QString());
 }
 
 void PlayTest::cleanup()

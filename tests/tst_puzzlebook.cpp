@@ -77,17 +77,17 @@ void PuzzleBookTest::puzzleIsFair()
     QFETCH(const PuzzleBook::Puzzle *, puzzle);
     QFETCH(int, givenCount);
 
-    QVERIFY2(obeysRule(puzzle->SolutionGrid), "the solution repeats a symbol in a row, column or block");
+    QVERIFY2(obeysRule(puzzle->solution), "the solution repeats a symbol in a row, column or block");
     for (int cell = 0; cell < PuzzleBook::CellCount; ++cell) {
-        const int given = puzzle->GivenGrid[cell];
+        const int given = puzzle->givens[cell];
         if (given != 0)
-            QCOMPARE(given, int(puzzle->SolutionGrid[cell]));
+            QCOMPARE(given, int(puzzle->solution[cell]));
     }
-    QCOMPARE(int(std::count_if(puzzle->GivenGrid.begin(), puzzle->GivenGrid.end(),
+    QCOMPARE(int(std::count_if(puzzle->givens.begin(), puzzle->givens.end(),
                                [](int v) { return v != 0; })),
              givenCount);
 
-    Grid grid = puzzle->GivenGrid;
+    Grid grid = puzzle->givens;
     QCOMPARE(countCompletions(grid, 2), 1);
 }
 

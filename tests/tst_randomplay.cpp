@@ -2,7 +2,7 @@
 // rules checked after every single event. Replay a failure with
 // TORVENKA_SEED=<seed printed in the failure>.
 
-#include "gamewindow.h"
+#include "playfixture.h"
 
 #include "game/numbers.h"
 
@@ -49,35 +49,35 @@ public:
     // Checks every rule a player can see; returns what broke, or nothing.
     QString brokenRule() const
     {
-        const Form1 &f = w.form;
+        const GameWindow &f = w.window;
         if (const PuzzleBook::Puzzle *puzzle = PuzzleBook::puzzleNumbered(laidOut)) {
             const auto &store = f.pictureStore(PuzzleBook::symbolSetNumbered(laidOut));
-            for (int cell = 0; cell < Form1::CellCount; ++cell) {
-                const PictureBox *box = f.Picture1[cell];
+            for (int cell = 0; cell < GameWindow::CellCount; ++cell) {
+                const PictureBox *box = f.cells[cell];
                 if (box->backColor() == EmptyCellGrey) {
                     if (box->picture())
                         return u"cell %1 is grey but shows a picture"_s.arg(cell);
                     continue;
                 }
-                const int solution = puzzle->SolutionGrid[cell] - 1;
+                const int solution = puzzle->solution[cell] - 1;
                 if (box->backColor() != PuzzleBook::PaletteColours[solution]
                     || box->picture() != store[solution]->picture())
                     return u"cell %1 shows a symbol other than its solution"_s.arg(cell);
             }
         }
-        if (w.game.MistakeCount < 0 || w.game.MistakeCount > Game::MistakeLimit)
-            return u"mistake count %1"_s.arg(w.game.MistakeCount);
-        if (setUpOnce && f.Text2->text() != plainForm(w.game.MistakeCount))
-            return u"mistakes box '%1' for %2 mistakes"_s.arg(f.Text2->text()).arg(w.game.MistakeCount);
-        const QString message = f.Label3->text();
+        if (w.game.mistakes < 0 || w.game.mistakes > Game::MistakeLimit)
+            return u"mistake count %1"_s.arg(w.game.mistakes);
+        if (setUpOnce && f.mistakesBox->text() != plainForm(w.game.mistakes))
+            return u"mistakes box '%1' for %2 mistakes"_s.arg(f.mistakesBox->text()).arg(w.game.mistakes);
+        const QString message = f.messageLabel->text();
         const bool solvedMessage = message.startsWith(u"正解です。時間は"_s) && message.endsWith(u"でした。"_s);
         if (!message.isEmpty() && message != u"お手つきは１０回までです。"_s
             && message != u"お手つきを１０回したのでやり直しです。"_s && !solvedMessage)
             return u"message '%1'"_s.arg(message);
         if (stepperInRange) {
-            const std::optional<double> v = readNumber(f.Text1->text());
+            const std::optional<double> v = readNumber(f.puzzleNumberBox->text());
             if (!v || *v < 1 || *v > 100)
-                return u"number box stepped out of range to '%1'"_s.arg(f.Text1->text());
+                return u"number box stepped out of range to '%1'"_s.arg(f.puzzleNumberBox->text());
         }
         return {};
     }
@@ -88,17 +88,17 @@ public:
 private:
     QString clickCell()
     {
-        int cell = random.bounded(Form1::CellCount);
+        int cell = random.bounded(GameWindow::CellCount);
         // Mostly the player aims at an empty cell and knows its symbol, so
         // that games get won as well as lost.
-        for (int tries = 0; tries < 8 && w.form.Picture1[cell]->backColor() != EmptyCellGrey; ++tries)
-            cell = random.bounded(Form1::CellCount);
+        for (int tries = 0; tries < 8 && w.window.cells[cell]->backColor() != EmptyCellGrey; ++tries)
+            cell = random.bounded(GameWindow::CellCount);
         if (const PuzzleBook::Puzzle *puzzle = PuzzleBook::puzzleNumbered(laidOut);
             puzzle && random.bounded(10) < 9)
-            w.pick(puzzle->SolutionGrid[cell]);
-        const QString before = w.form.Label3->text();
+            w.pick(puzzle->solution[cell]);
+        const QString before = w.window.messageLabel->text();
         w.clickCell(cell);
-        const QString after = w.form.Label3->text();
+        const QString after = w.window.messageLabel->text();
         if (after != before && after.startsWith(u"正解"_s))
             ++wins;
         if (after != before && after.contains(u"やり直し"_s))
@@ -106,19 +106,25 @@ private:
         return u"click cell %1"_s.arg(cell);
     }
 
+    // One of the nine palette boxes, or (as 9) the swatch beside them.
+    PictureBox *paletteBoxOrSwatch(int box) const
+    {
+        return box == GameWindow::SymbolCount ? w.window.swatch : w.window.palette[box];
+    }
+
     QString pickSymbol()
     {
-        const int box = random.bounded(Form1::SymbolCount + 1);
-        w.click(w.form.Picture2[box]);
+        const int box = random.bounded(GameWindow::SymbolCount + 1);
+        w.click(paletteBoxOrSwatch(box));
         return u"click palette box %1"_s.arg(box);
     }
 
     QString pressPaletteReleaseElsewhere()
     {
-        const int box = random.bounded(Form1::SymbolCount + 1);
-        const QPoint elsewhere(random.bounded(w.form.width()), random.bounded(w.form.height()));
-        QTest::mousePress(w.form.windowHandle(), Qt::LeftButton, {}, w.centreOf(w.form.Picture2[box]));
-        QTest::mouseRelease(w.form.windowHandle(), Qt::LeftButton, {}, elsewhere);
+        const int box = random.bounded(GameWindow::SymbolCount + 1);
+        const QPoint elsewhere(random.bounded(w.window.width()), random.bounded(w.window.height()));
+        QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, {}, w.centreOf(paletteBoxOrSwatch(box)));
+        QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, {}, elsewhere);
         return u"press palette box %1, release at %2,%3"_s.arg(box).arg(elsewhere.x()).arg(elsewhere.y());
     }
 
@@ -135,7 +141,7 @@ private:
 
     QString toggleAnswer()
     {
-        w.click(w.form.Command2);
+        w.click(w.window.answerButton);
         return u"answer button"_s;
     }
 
@@ -147,9 +153,9 @@ private:
             stepperInRange = false;
             return u"type '%1'"_s.arg(text);
         }
-        const std::optional<double> before = readNumber(w.form.Text1->text());
+        const std::optional<double> before = readNumber(w.window.puzzleNumberBox->text());
         const bool up = random.bounded(2) == 0;
-        w.click(up ? w.form.Command3 : w.form.Command4);
+        w.click(up ? w.window.stepUpButton : w.window.stepDownButton);
         stepperInRange = stepperInRange || (before && *before >= 1 && *before <= 100);
         return up ? u"▲"_s : u"▼"_s;
     }
@@ -161,7 +167,7 @@ private:
     }
 
     QRandomGenerator random;
-    GameWindow w;
+    PlayFixture w;
     std::optional<double> laidOut;   // the number of the puzzle on the board
     bool setUpOnce = false;          // the mistakes box has been written
     bool stepperInRange = false;     // stepped from a number within 1 to 100

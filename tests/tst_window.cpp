@@ -1,10 +1,10 @@
 // The window as it opens: every control in its place with its text, colour
 // and picture, and the control operations the game relies on.
 
-#include "gamewindow.h"
+#include "playfixture.h"
 
 #include <QApplication>
-#include "window/form1layout.h"
+#include "window/windowlayout.h"
 
 #include <QFontInfo>
 #include <QSignalSpy>
@@ -37,44 +37,44 @@ private slots:
 
 void WindowTest::windowTitleSizeAndPlace()
 {
-    GameWindow w;
-    QCOMPARE(w.form.windowTitle(), u"Plessimギャラリー　Torvenka"_s);
-    QCOMPARE(w.form.size(), QSize(681, 669));
-    QCOMPARE(w.form.minimumSize(), w.form.maximumSize()); // fixed in size
-    QVERIFY(!w.form.windowIcon().isNull());
+    PlayFixture w;
+    QCOMPARE(w.window.windowTitle(), u"Plessimギャラリー　Torvenka"_s);
+    QCOMPARE(w.window.size(), QSize(681, 669));
+    QCOMPARE(w.window.minimumSize(), w.window.maximumSize()); // fixed in size
+    QVERIFY(!w.window.windowIcon().isNull());
 }
 
 void WindowTest::controlPlaces_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("pixels");
-    QTest::newRow("cell 0 at the top left") << u"Picture1[0]"_s << QRect(24, 24, 41, 41);
-    QTest::newRow("cell 27, row 3 column 0") << u"Picture1[27]"_s << QRect(24, 152, 41, 41);
-    QTest::newRow("cell 80 at the bottom right") << u"Picture1[80]"_s << QRect(360, 360, 41, 41);
-    QTest::newRow("first vertical block line") << u"Picture5[0]"_s << QRect(144, 16, 9, 393);
-    QTest::newRow("last horizontal block line") << u"Picture6[3]"_s << QRect(24, 400, 377, 9);
-    QTest::newRow("palette box 8") << u"Picture2[8]"_s << QRect(344, 440, 41, 41);
-    QTest::newRow("swatch") << u"Picture2[9]"_s << QRect(416, 440, 41, 41);
-    QTest::newRow("cover") << u"Picture4"_s << QRect(488, 264, 145, 193);
-    QTest::newRow("number box") << u"Text1"_s << QRect(440, 48, 49, 28);
-    QTest::newRow("time box") << u"Text3"_s << QRect(472, 208, 153, 33);
-    QTest::newRow("set button") << u"Command1"_s << QRect(560, 40, 89, 49);
-    QTest::newRow("rules label") << u"Label6"_s << QRect(8, 544, 649, 65);
+    QTest::newRow("cell 0 at the top left") << u"cells[0]"_s << QRect(24, 24, 41, 41);
+    QTest::newRow("cell 27, row 3 column 0") << u"cells[27]"_s << QRect(24, 152, 41, 41);
+    QTest::newRow("cell 80 at the bottom right") << u"cells[80]"_s << QRect(360, 360, 41, 41);
+    QTest::newRow("first vertical block line") << u"verticalBlockLines[0]"_s << QRect(144, 16, 9, 393);
+    QTest::newRow("last horizontal block line") << u"horizontalBlockLines[3]"_s << QRect(24, 400, 377, 9);
+    QTest::newRow("palette box 8") << u"palette[8]"_s << QRect(344, 440, 41, 41);
+    QTest::newRow("swatch") << u"swatch"_s << QRect(416, 440, 41, 41);
+    QTest::newRow("cover") << u"cover"_s << QRect(488, 264, 145, 193);
+    QTest::newRow("number box") << u"puzzleNumberBox"_s << QRect(440, 48, 49, 28);
+    QTest::newRow("time box") << u"timeBox"_s << QRect(472, 208, 153, 33);
+    QTest::newRow("set button") << u"setUpButton"_s << QRect(560, 40, 89, 49);
+    QTest::newRow("rules label") << u"rulesLabel"_s << QRect(8, 544, 649, 65);
 }
 
 void WindowTest::controlPlaces()
 {
     QFETCH(QString, control);
     QFETCH(QRect, pixels);
-    GameWindow w;
-    Form1 &f = w.form;
+    PlayFixture w;
+    GameWindow &f = w.window;
     const QHash<QString, QWidget *> controls{
-        {u"Picture1[0]"_s, f.Picture1[0]}, {u"Picture1[27]"_s, f.Picture1[27]},
-        {u"Picture1[80]"_s, f.Picture1[80]}, {u"Picture5[0]"_s, f.Picture5[0]},
-        {u"Picture6[3]"_s, f.Picture6[3]}, {u"Picture2[8]"_s, f.Picture2[8]},
-        {u"Picture2[9]"_s, f.Picture2[9]}, {u"Picture4"_s, f.Picture4},
-        {u"Text1"_s, f.Text1}, {u"Text3"_s, f.Text3}, {u"Command1"_s, f.Command1},
-        {u"Label6"_s, f.Label6}};
+        {u"cells[0]"_s, f.cells[0]}, {u"cells[27]"_s, f.cells[27]},
+        {u"cells[80]"_s, f.cells[80]}, {u"verticalBlockLines[0]"_s, f.verticalBlockLines[0]},
+        {u"horizontalBlockLines[3]"_s, f.horizontalBlockLines[3]}, {u"palette[8]"_s, f.palette[8]},
+        {u"swatch"_s, f.swatch}, {u"cover"_s, f.cover},
+        {u"puzzleNumberBox"_s, f.puzzleNumberBox}, {u"timeBox"_s, f.timeBox}, {u"setUpButton"_s, f.setUpButton},
+        {u"rulesLabel"_s, f.rulesLabel}};
     QCOMPARE(controls.value(control)->geometry(), pixels);
 }
 
@@ -82,63 +82,63 @@ void WindowTest::captions_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("set button") << u"Command1"_s << u"問題セット"_s;
-    QTest::newRow("answer button") << u"Command2"_s << u"解答を見る"_s;
-    QTest::newRow("number label") << u"Label1"_s << u"第\u3000\u3000\u3000\u3000問"_s;
-    QTest::newRow("mistakes label") << u"Label4"_s << u"お手つき回数\u3000\u3000\u3000\u3000回"_s;
-    QTest::newRow("swatch label") << u"Label5"_s << u"\u3000選択した文字"_s;
+    QTest::newRow("set button") << u"setUpButton"_s << u"問題セット"_s;
+    QTest::newRow("answer button") << u"answerButton"_s << u"解答を見る"_s;
+    QTest::newRow("number label") << u"puzzleNumberLabel"_s << u"第\u3000\u3000\u3000\u3000問"_s;
+    QTest::newRow("mistakes label") << u"mistakesLabel"_s << u"お手つき回数\u3000\u3000\u3000\u3000回"_s;
+    QTest::newRow("swatch label") << u"swatchLabel"_s << u"\u3000選択した文字"_s;
     QTest::newRow("title and rules, blank runs kept")
-        << u"Label6"_s
+        << u"rulesLabel"_s
         << u"\u3000Torvenka\u3000（ＨＰ公開版\u3000全２問）              "
            "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000ルール\u3000\u3000"
            "９Ｘ９のワクに９個の漢字が縦９列・横９列のおよび太線で囲まれた３Ｘ３の各ブロックに"
            "重複しないように１文字ずつ入ります。"_s;
-    QTest::newRow("corner") << u"Label8"_s << u"Plessimギャラリー\u3000パズルコーナー"_s;
-    QTest::newRow("message starts empty") << u"Label3"_s << QString();
+    QTest::newRow("corner") << u"cornerLabel"_s << u"Plessimギャラリー\u3000パズルコーナー"_s;
+    QTest::newRow("message starts empty") << u"messageLabel"_s << QString();
 }
 
 void WindowTest::captions()
 {
     QFETCH(QString, control);
     QFETCH(QString, caption);
-    GameWindow w;
-    Form1 &f = w.form;
+    PlayFixture w;
+    GameWindow &f = w.window;
     const QHash<QString, QString> texts{
-        {u"Command1"_s, f.Command1->text()}, {u"Command2"_s, f.Command2->text()},
-        {u"Label1"_s, f.Label1->text()}, {u"Label4"_s, f.Label4->text()},
-        {u"Label5"_s, f.Label5->text()}, {u"Label6"_s, f.Label6->text()},
-        {u"Label8"_s, f.Label8->text()}, {u"Label3"_s, f.Label3->text()}};
+        {u"setUpButton"_s, f.setUpButton->text()}, {u"answerButton"_s, f.answerButton->text()},
+        {u"puzzleNumberLabel"_s, f.puzzleNumberLabel->text()}, {u"mistakesLabel"_s, f.mistakesLabel->text()},
+        {u"swatchLabel"_s, f.swatchLabel->text()}, {u"rulesLabel"_s, f.rulesLabel->text()},
+        {u"cornerLabel"_s, f.cornerLabel->text()}, {u"messageLabel"_s, f.messageLabel->text()}};
     QCOMPARE(texts.value(control), caption);
 }
 
 void WindowTest::textsUseAJapaneseGothic()
 {
-    GameWindow w;
-    const QFontInfo used(w.form.Label6->font());
+    PlayFixture w;
+    const QFontInfo used(w.window.rulesLabel->font());
     QVERIFY2(used.family().contains(u"Gothic"_s) || used.family().contains(u"ゴシック"_s)
                  || used.family().contains(u"CJK"_s),
              qPrintable(used.family()));
     QVERIFY(used.bold());
     QCOMPARE(used.pixelSize(), 19); // 14.25 points at 96 dots per inch
-    QVERIFY(QFontInfo(w.form.Label9->font()).italic());
-    QCOMPARE(w.form.Command3->font(), QFont()); // arrows keep the default font
-    QVERIFY(w.form.Text1->alignment() & Qt::AlignHCenter);
+    QVERIFY(QFontInfo(w.window.titleLabel->font()).italic());
+    QCOMPARE(w.window.stepUpButton->font(), QFont()); // arrows keep the default font
+    QVERIFY(w.window.puzzleNumberBox->alignment() & Qt::AlignHCenter);
 }
 
 void WindowTest::labelsLieBeneathOtherControls()
 {
-    GameWindow w;
+    PlayFixture w;
     // The number box sits over the blank run of 第　　　　問.
-    const QPoint inNumberBox = w.centreOf(w.form.Text1);
-    QVERIFY(w.form.Label1->geometry().contains(inNumberBox));
-    QCOMPARE(w.form.childAt(inNumberBox), w.form.Text1);
+    const QPoint inNumberBox = w.centreOf(w.window.puzzleNumberBox);
+    QVERIFY(w.window.puzzleNumberLabel->geometry().contains(inNumberBox));
+    QCOMPARE(w.window.childAt(inNumberBox), w.window.puzzleNumberBox);
 }
 
 void WindowTest::numberBoxReadsBetweenItsLabelsCharacters_data()
 {
     QTest::addColumn<QString>("label");
-    QTest::newRow("第 [1] 問, clear of ▼") << u"Label1"_s;
-    QTest::newRow("お手つき回数 [0] 回, clear of 解答を見る") << u"Label4"_s;
+    QTest::newRow("第 [1] 問, clear of ▼") << u"puzzleNumberLabel"_s;
+    QTest::newRow("お手つき回数 [0] 回, clear of 解答を見る") << u"mistakesLabel"_s;
 }
 
 void WindowTest::numberBoxReadsBetweenItsLabelsCharacters()
@@ -146,11 +146,11 @@ void WindowTest::numberBoxReadsBetweenItsLabelsCharacters()
     // The box covers the caption's blank run, and the closing character
     // ends before the button lying over the label's right end.
     QFETCH(QString, label);
-    GameWindow w;
-    Form1 &f = w.form;
-    const Label *caption = label == u"Label1" ? f.Label1 : f.Label4;
-    const QWidget *box = label == u"Label1" ? f.Text1 : f.Text2;
-    const QWidget *button = label == u"Label1" ? f.Command4 : f.Command2;
+    PlayFixture w;
+    GameWindow &f = w.window;
+    const Label *caption = label == u"puzzleNumberLabel" ? f.puzzleNumberLabel : f.mistakesLabel;
+    const QWidget *box = label == u"puzzleNumberLabel" ? f.puzzleNumberBox : f.mistakesBox;
+    const QWidget *button = label == u"puzzleNumberLabel" ? f.stepDownButton : f.answerButton;
     const QString text = caption->text();
     const QFontMetrics metrics(caption->font());
     const qsizetype runStart = text.indexOf(QChar(0x3000));
@@ -164,35 +164,35 @@ void WindowTest::numberBoxReadsBetweenItsLabelsCharacters()
 
 void WindowTest::startState()
 {
-    Form1 form; // not loaded yet: the design values
-    QCOMPARE(form.Timer1->interval(), 100);
-    QCOMPARE(form.Text1->text(), u"1"_s);
-    QCOMPARE(form.Picture2[Form1::SwatchIndex]->backColor(), PaleBlue);
-    QVERIFY(!form.Picture2[Form1::SwatchIndex]->picture());
-    QVERIFY(!form.Picture9->picture());
-    QVERIFY(form.Picture4->picture());
-    for (int k = 0; k < Form1::SymbolCount; ++k) {
-        QCOMPARE(form.Picture2[k]->backColor(), PuzzleBook::PaletteColours[k]);
-        QCOMPARE(form.Picture2[k]->picture(), form.Picture7[k]->picture());
-        QVERIFY(form.Picture8[k]->picture() != form.Picture7[k]->picture());
+    GameWindow window; // not loaded yet: the values it is built with
+    QCOMPARE(window.clock->interval(), 100);
+    QCOMPARE(window.puzzleNumberBox->text(), u"1"_s);
+    QCOMPARE(window.swatch->backColor(), PaleBlue);
+    QVERIFY(!window.swatch->picture());
+    QVERIFY(!window.blankBox->picture());
+    QVERIFY(window.cover->picture());
+    for (int k = 0; k < GameWindow::SymbolCount; ++k) {
+        QCOMPARE(window.palette[k]->backColor(), PuzzleBook::PaletteColours[k]);
+        QCOMPARE(window.palette[k]->picture(), window.puzzle1Symbols[k]->picture());
+        QVERIFY(window.puzzle2Symbols[k]->picture() != window.puzzle1Symbols[k]->picture());
     }
-    for (int k = 0; k < Form1::CellCount; ++k) {
-        QVERIFY(form.Picture3[k]->visible());
-        QVERIFY(form.Picture1[k]->backColor() != EmptyCellGrey);
+    for (int k = 0; k < GameWindow::CellCount; ++k) {
+        QVERIFY(window.answerOverlays[k]->visible());
+        QVERIFY(window.cells[k]->backColor() != EmptyCellGrey);
     }
 }
 
 void WindowTest::clickOnACellReachesItsOverlayWhileShown()
 {
-    GameWindow w;
-    QSignalSpy cellClicks(w.form.Picture1[40], &PictureBox::click);
-    QSignalSpy overlayClicks(w.form.Picture3[40], &PictureBox::click);
+    PlayFixture w;
+    QSignalSpy cellClicks(w.window.cells[40], &PictureBox::click);
+    QSignalSpy overlayClicks(w.window.answerOverlays[40], &PictureBox::click);
     w.clickCell(40);
     QCOMPARE(overlayClicks.count(), 1);
     QCOMPARE(cellClicks.count(), 0);
     QCOMPARE(w.beeps, 0);
 
-    w.form.Picture3[40]->setVisible(false);
+    w.window.answerOverlays[40]->setVisible(false);
     w.clickCell(40);
     QCOMPARE(overlayClicks.count(), 1);
     QCOMPARE(cellClicks.count(), 1);
@@ -200,9 +200,9 @@ void WindowTest::clickOnACellReachesItsOverlayWhileShown()
 
 void WindowTest::backColorReadsBackWhatWasSet()
 {
-    GameWindow w;
-    PictureBox *box = w.form.Picture1[0];
-    w.form.Picture3[0]->setVisible(false); // the overlay would cover the cell
+    PlayFixture w;
+    PictureBox *box = w.window.cells[0];
+    w.window.answerOverlays[0]->setVisible(false); // the overlay would cover the cell
     QCOMPARE(box->backColor(), DefaultBackColour);
     box->setBackColor(0x00008000);
     QCOMPARE(box->backColor(), ColourValue(0x00008000));
@@ -213,10 +213,10 @@ void WindowTest::backColorReadsBackWhatWasSet()
 
 void WindowTest::pictureIsSharedAndDrawnUnscaledAtTopLeft()
 {
-    GameWindow w;
-    PictureBox *cell = w.form.Picture1[0];
-    w.form.Picture3[0]->setVisible(false);
-    const Picture symbol = w.form.Picture7[0]->picture();
+    PlayFixture w;
+    PictureBox *cell = w.window.cells[0];
+    w.window.answerOverlays[0]->setVisible(false);
+    const Picture symbol = w.window.puzzle1Symbols[0]->picture();
     cell->setBackColor(0x000000FF);
     cell->setPicture(symbol);
     QCOMPARE(cell->picture().get(), symbol.get()); // the same image, not a copy
@@ -233,8 +233,8 @@ void WindowTest::pictureIsSharedAndDrawnUnscaledAtTopLeft()
 
 void WindowTest::boxWithoutPictureShowsBareBackground()
 {
-    GameWindow w;
-    PictureBox *swatch = w.form.Picture2[Form1::SwatchIndex];
+    PlayFixture w;
+    PictureBox *swatch = w.window.swatch;
     const QImage shot = swatch->grab().toImage();
     const QRect inner = swatch->contentsRect();
     for (QPoint p : {inner.topLeft(), inner.center(), inner.bottomRight()})

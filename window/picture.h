@@ -6,7 +6,7 @@
 #include <memory>
 
 // An image a picture box can show. It comes in two resolutions drawn from
-// the same design, so that a high-DPI screen gets real detail instead of an
+// the same drawing, so that a high-DPI screen gets real detail instead of an
 // enlarged small bitmap. The box always lays it out at its 1x size.
 class Image
 {

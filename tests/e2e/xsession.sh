@@ -228,7 +228,7 @@ xs_same_as() {
 
 # Rectangles are "x y w h" strings, left unquoted so they split into four
 # arguments. The set-up button (問題セット) is given by its centre; the
-# mistakes box (Text2) and time box (Text3) by their insides, clear of frames.
+# mistakes box (mistakesBox) and time box (timeBox) by their insides, clear of frames.
 readonly XS_CELL_LEFTS=(24 64 104 152 192 232 280 320 360) # also the tops
 # shellcheck disable=SC2034 # the tests use these
 readonly XS_SET_UP_BUTTON='604 64' \

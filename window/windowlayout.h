@@ -1,10 +1,11 @@
 #pragma once
 
 // Where every control of the window goes, what it says and how it looks, as
-// tables that follow the design sheet row by row. Places are in twips, as on
-// the sheet; toPixels() is the one place they become pixels.
+// tables, one row per control or control array. Places are in twips (1/1440
+// inch, 15 to a pixel at 96 dots per inch); toPixels() is the one place they
+// become pixels.
 
-#include "window/form1.h"
+#include "window/gamewindow.h"
 
 #include <QFont>
 #include <QRect>
@@ -13,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace Form1Layout {
+namespace WindowLayout {
 
 constexpr int TwipsPerPixel = 15;
 
@@ -22,7 +23,7 @@ struct Twips {
 };
 QRect toPixels(const Twips &place);
 
-// The window: its inner area is the sheet's outer size, so nothing at the
+// The window: its inner area has the whole window's size, so nothing at the
 // bottom or right is cut off by the frame.
 extern const QString WindowCaption;
 extern const Twips WindowPlace;
@@ -37,16 +38,17 @@ struct FontSpec {
 QFont windowFont(const FontSpec &style);
 
 Twips cellPlace(int cell);
-Twips palettePlace(int index); // 0 to 8 are symbols, 9 the swatch
+Twips palettePlace(int index);
+extern const Twips SwatchPlace;
 Twips verticalLinePlace(int index);
 Twips horizontalLinePlace(int index);
 Twips puzzle1StorePlace(int index);
 Twips puzzle2StorePlace(int index);
-extern const Twips BlankStorePlace; // Picture9
-extern const Twips CoverPlace;      // Picture4
+extern const Twips BlankStorePlace; // blankBox
+extern const Twips CoverPlace;      // cover
 
 struct TextBoxRow {
-    TextBox *Form1::*control;
+    TextBox *GameWindow::*control;
     Twips place;
     QString text;
     FontSpec font;
@@ -54,7 +56,7 @@ struct TextBoxRow {
 const std::vector<TextBoxRow> &textBoxRows();
 
 struct ButtonRow {
-    CommandButton *Form1::*control;
+    CommandButton *GameWindow::*control;
     QString caption;
     Twips place;
     std::optional<ColourValue> background;
@@ -63,7 +65,7 @@ struct ButtonRow {
 const std::vector<ButtonRow> &buttonRows();
 
 struct LabelRow {
-    Label *Form1::*control;
+    Label *GameWindow::*control;
     Twips place;
     QString caption;
     std::optional<ColourValue> background;
@@ -73,7 +75,7 @@ struct LabelRow {
 };
 const std::vector<LabelRow> &labelRows();
 
-// Title and rules, laid out with runs of blanks as printed on the sheet.
-QString label6Caption();
+// Title and rules, laid out with runs of blanks that place the words.
+QString rulesCaption();
 
-} // namespace Form1Layout
+} // namespace WindowLayout

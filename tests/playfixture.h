@@ -5,70 +5,70 @@
 // top-level window at a point, so Qt picks the control under it.
 
 #include "game/game.h"
-#include "window/form1.h"
+#include "window/gamewindow.h"
 
 #include <QInputMethodEvent>
 #include <QTest>
 
-struct GameWindow {
-    Form1 form;
-    Game game{form};
+struct PlayFixture {
+    GameWindow window;
+    Game game{window};
     int beeps = 0;
 
-    GameWindow()
+    PlayFixture()
     {
-        form.setBeeper([this] { ++beeps; });
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
+        window.setBeeper([this] { ++beeps; });
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the game window was not exposed");
     }
 
     QPoint centreOf(const QWidget *control) const
     {
-        return control->mapTo(&form, control->rect().center());
+        return control->mapTo(&window, control->rect().center());
     }
 
     void clickAt(QPoint point, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(form.windowHandle(), button, {}, point);
+        QTest::mouseClick(window.windowHandle(), button, {}, point);
     }
     void click(const QWidget *control) { clickAt(centreOf(control)); }
 
     // A press on one control released over another.
     void drag(const QWidget *from, const QWidget *to)
     {
-        QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, centreOf(from));
-        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, centreOf(to));
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, centreOf(from));
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, centreOf(to));
     }
 
     // Types into the number box as a player would, replacing what was there.
     void type(const QString &number)
     {
-        form.Text1->selectAll();
-        QTest::keyClick(form.Text1, Qt::Key_Delete);
+        window.puzzleNumberBox->selectAll();
+        QTest::keyClick(window.puzzleNumberBox, Qt::Key_Delete);
         bool ascii = true;
         for (QChar c : number)
             ascii = ascii && c.unicode() < 0x80;
         if (ascii) {
-            QTest::keyClicks(form.Text1, number);
+            QTest::keyClicks(window.puzzleNumberBox, number);
         } else {
             // What a Japanese input method sends when it commits "２".
             QInputMethodEvent commit;
             commit.setCommitString(number);
-            QCoreApplication::sendEvent(form.Text1, &commit);
+            QCoreApplication::sendEvent(window.puzzleNumberBox, &commit);
         }
     }
     void setUp(const QString &number)
     {
         type(number);
-        click(form.Command1);
+        click(window.setUpButton);
     }
-    void pick(int symbol) { click(form.Picture2[symbol - 1]); }
-    void clickCell(int cell) { click(form.Picture1[cell]); }
+    void pick(int symbol) { click(window.palette[symbol - 1]); }
+    void clickCell(int cell) { click(window.cells[cell]); }
     void tick(int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            emit form.Timer1->timer();
+            emit window.clock->timer();
     }
 
     // The board as nine rows: a digit for a cell carrying that symbol's
@@ -79,7 +79,7 @@ struct GameWindow {
         for (int row = 0; row < PuzzleBook::GridSide; ++row) {
             QString text;
             for (int col = 0; col < PuzzleBook::GridSide; ++col)
-                text += symbolChar(form.Picture1[PuzzleBook::indexOf(row, col)]->backColor());
+                text += symbolChar(window.cells[PuzzleBook::indexOf(row, col)]->backColor());
             rows << text;
         }
         return rows;

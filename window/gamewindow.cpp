@@ -1,13 +1,13 @@
-#include "window/form1.h"
+#include "window/gamewindow.h"
 
-#include "window/form1layout.h"
+#include "window/windowlayout.h"
 
 #include <QApplication>
 #include <QIcon>
 
 using namespace Qt::StringLiterals;
 
-using namespace Form1Layout;
+using namespace WindowLayout;
 
 namespace {
 
@@ -73,7 +73,7 @@ void keepOnOneLineIfShort(Label *label)
 
 } // namespace
 
-Form1::Form1()
+GameWindow::GameWindow()
 {
     setWindowTitle(WindowCaption);
     setWindowIcon(QIcon(readPng(u":/images/icons/torvenka-64.png"_s)));
@@ -88,13 +88,13 @@ Form1::Form1()
     for (const LabelRow &row : labelRows())
         keepOnOneLineIfShort(this->*row.control);
 
-    Timer1 = new Timer(this);
-    Timer1->setInterval(100);
+    clock = new Timer(this);
+    clock->setInterval(100);
 
     m_beeper = [] { QApplication::beep(); };
 }
 
-void Form1::createLabels()
+void GameWindow::createLabels()
 {
     for (const LabelRow &row : labelRows()) {
         Label *label = new Label(this);
@@ -114,35 +114,36 @@ void Form1::createLabels()
     }
 }
 
-void Form1::createPictureBoxes()
+void GameWindow::createPictureBoxes()
 {
-    placeArray(Picture1, this, cellPlace);
+    placeArray(cells, this, cellPlace);
     for (int k = 0; k < CellCount; ++k) {
         // Each overlay sits at 0, 0 of its cell's inner area, as large as the
         // cell, so it covers (and is clipped to) the whole inner area.
-        const QRect overlay(Picture1[k]->contentsRect().topLeft(), Picture1[k]->size());
-        Picture3[k] = newPictureBox(Picture1[k], overlay);
+        const QRect overlay(cells[k]->contentsRect().topLeft(), cells[k]->size());
+        answerOverlays[k] = newPictureBox(cells[k], overlay);
     }
-    placeArray(Picture5, this, verticalLinePlace);
-    placeArray(Picture6, this, horizontalLinePlace);
+    placeArray(verticalBlockLines, this, verticalLinePlace);
+    placeArray(horizontalBlockLines, this, horizontalLinePlace);
 
-    placeArray(Picture2, this, palettePlace);
-    placeArray(Picture7, this, puzzle1StorePlace);
-    placeArray(Picture8, this, puzzle2StorePlace);
+    placeArray(palette, this, palettePlace);
+    swatch = newPictureBox(this, toPixels(SwatchPlace));
+    placeArray(puzzle1Symbols, this, puzzle1StorePlace);
+    placeArray(puzzle2Symbols, this, puzzle2StorePlace);
     for (int k = 0; k < SymbolCount; ++k) {
-        Picture7[k]->setPicture(loadPicture(symbolImagePath(PuzzleBook::SymbolSet::Puzzle1, k)));
-        Picture8[k]->setPicture(loadPicture(symbolImagePath(PuzzleBook::SymbolSet::Puzzle2, k)));
-        Picture2[k]->setBackColor(PuzzleBook::PaletteColours[k]);
-        Picture2[k]->setPicture(Picture7[k]->picture());
+        puzzle1Symbols[k]->setPicture(loadPicture(symbolImagePath(PuzzleBook::SymbolSet::Puzzle1, k)));
+        puzzle2Symbols[k]->setPicture(loadPicture(symbolImagePath(PuzzleBook::SymbolSet::Puzzle2, k)));
+        palette[k]->setBackColor(PuzzleBook::PaletteColours[k]);
+        palette[k]->setPicture(puzzle1Symbols[k]->picture());
     }
-    Picture2[SwatchIndex]->setBackColor(PaleBlue);
+    swatch->setBackColor(PaleBlue);
 
-    Picture9 = newPictureBox(this, toPixels(BlankStorePlace));
-    Picture4 = newPictureBox(this, toPixels(CoverPlace));
-    Picture4->setPicture(loadPicture(u":/images/cover.png"_s));
+    blankBox = newPictureBox(this, toPixels(BlankStorePlace));
+    cover = newPictureBox(this, toPixels(CoverPlace));
+    cover->setPicture(loadPicture(u":/images/cover.png"_s));
 }
 
-void Form1::createTextBoxesAndButtons()
+void GameWindow::createTextBoxesAndButtons()
 {
     for (const TextBoxRow &row : textBoxRows()) {
         TextBox *box = new TextBox(this);
@@ -165,37 +166,38 @@ void Form1::createTextBoxesAndButtons()
     }
 }
 
-void Form1::connectTo(Form1Events &events)
+void GameWindow::connectTo(WindowEvents &events)
 {
     m_events = &events;
     for (int i = 0; i < CellCount; ++i)
-        connect(Picture1[i], &PictureBox::click, this, [&events, i] { events.Picture1_Click(i); });
-    for (int i = 0; i < int(Picture2.size()); ++i) {
-        connect(Picture2[i], &PictureBox::mouseDown, this, [&events, i] { events.Picture2_MouseDown(i); });
-        connect(Picture2[i], &PictureBox::click, this, [&events, i] { events.Picture2_Click(i); });
+        connect(cells[i], &PictureBox::click, this, [&events, i] { events.cellClicked(i); });
+    // The swatch only shows the pick: pressing or clicking it does nothing.
+    for (int i = 0; i < SymbolCount; ++i) {
+        connect(palette[i], &PictureBox::mouseDown, this, [&events, i] { events.paletteBoxPressed(i); });
+        connect(palette[i], &PictureBox::click, this, [&events, i] { events.paletteBoxClicked(i); });
     }
-    connect(Command1, &QPushButton::clicked, this, [&events] { events.Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [&events] { events.Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [&events] { events.Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [&events] { events.Command4_Click(); });
-    connect(Timer1, &Timer::timer, this, [&events] { events.Timer1_Timer(); });
+    connect(setUpButton, &QPushButton::clicked, this, [&events] { events.setUpClicked(); });
+    connect(answerButton, &QPushButton::clicked, this, [&events] { events.answerClicked(); });
+    connect(stepUpButton, &QPushButton::clicked, this, [&events] { events.stepUpClicked(); });
+    connect(stepDownButton, &QPushButton::clicked, this, [&events] { events.stepDownClicked(); });
+    connect(clock, &Timer::timer, this, [&events] { events.clockTicked(); });
 }
 
-void Form1::showEvent(QShowEvent *event)
+void GameWindow::showEvent(QShowEvent *event)
 {
     if (!m_loaded && m_events) {
         m_loaded = true;
-        m_events->Form1_Load();
+        m_events->windowOpened();
     }
     QWidget::showEvent(event);
 }
 
-void Form1::beep()
+void GameWindow::beep()
 {
     m_beeper();
 }
 
-const std::array<PictureBox *, Form1::SymbolCount> &Form1::pictureStore(PuzzleBook::SymbolSet set) const
+const std::array<PictureBox *, GameWindow::SymbolCount> &GameWindow::pictureStore(PuzzleBook::SymbolSet set) const
 {
-    return set == PuzzleBook::SymbolSet::Puzzle1 ? Picture7 : Picture8;
+    return set == PuzzleBook::SymbolSet::Puzzle1 ? puzzle1Symbols : puzzle2Symbols;
 }
