@@ -107,6 +107,16 @@ void Game::paletteBoxClicked(int)
     copyFace(window.swatch, window.palette[pressedPaletteBox]);
 }
 
+bool Game::answerShown() const
+{
+    return window.answerOverlays[1]->visible();
+}
+
+bool Game::isEmpty(int cell) const
+{
+    return window.cells[cell]->backColor() == EmptyCellGrey;
+}
+
 bool Game::puzzleLaidOut() const
 {
     // The block lines turn pale blue at the first layout and stay so.
@@ -134,16 +144,15 @@ void Game::cellClicked(int index)
     window.timeBox->setText(timeText);
 
     if (mistakes < MistakeLimit) {
-        PictureBox *cell = window.cells[index];
-        const bool right = window.answerOverlays[index]->backColor() == window.swatch->backColor()
-            && cell->backColor() == EmptyCellGrey;
+        // The symbol judged is the palette box whose colour the swatch shows;
+        // pressedPaletteBox can differ from it when a press on the palette
+        // was released elsewhere. A colour no palette box carries is no
+        // symbol at all, so it can never be right.
+        const int judged = paletteIndexOfSwatch();
+        const bool right = judged >= 0
+            && window.answerOverlays[index]->backColor() == window.swatch->backColor() && isEmpty(index);
         if (right) {
-            // Place the symbol that was judged: the palette box whose colour
-            // the swatch shows. pressedPaletteBox can differ from it when a press
-            // on the palette was released elsewhere.
-            const int judged = paletteIndexOfSwatch();
-            Q_ASSERT(judged >= 0); // the overlays only carry palette colours
-            copyFace(cell, window.palette[judged]);
+            copyFace(window.cells[index], window.palette[judged]);
         } else {
             window.beep();
             ++mistakes;
@@ -156,8 +165,9 @@ void Game::cellClicked(int index)
         }
     }
 
-    const auto emptyCells = std::count_if(window.cells.begin(), window.cells.end(),
-                                          [](const PictureBox *cell) { return cell->backColor() == EmptyCellGrey; });
+    int emptyCells = 0;
+    for (int cell = 0; cell < GameWindow::CellCount; ++cell)
+        emptyCells += isEmpty(cell);
     if (emptyCells == 0) {
         timeText = formatTime(elapsedSeconds);
         window.messageLabel->setCaption(SolvedMessageStart + timeText + SolvedMessageEnd);
@@ -171,7 +181,7 @@ void Game::cellClicked(int index)
 
 void Game::answerClicked()
 {
-    const bool show = !window.answerOverlays[1]->visible();
+    const bool show = !answerShown();
     for (PictureBox *overlay : window.answerOverlays)
         overlay->setVisible(show);
 }

@@ -17,7 +17,7 @@
 //   the selected symbol - the swatch's background; its colour
 //                         names the palette box, which judging compares and
 //                         placing copies
-//   answer shown        - whether overlay 1 is visible
+//   answer shown        - whether overlay 1 is visible (answerShown)
 //   a puzzle laid out   - the block lines turn pale blue at the first layout
 //   puzzle number       - the text of puzzleNumberBox, read anew when needed
 class Game : public WindowEvents
@@ -37,17 +37,24 @@ public:
     void paletteBoxPressed(int index) override;
     void paletteBoxClicked(int index) override;
 
+    // What the game reads off the board.
+    bool answerShown() const;
+    bool isEmpty(int cell) const;
+    bool puzzleLaidOut() const;
+    // Mistakes made in this game, 0 to 10: the mistakes box shows the count
+    // only when a cell is clicked, so it can lag behind a new game.
+    int mistakesMade() const { return mistakes; }
+
+private:
+    void showTimeText();
+    int paletteIndexOfSwatch() const;
+
+    GameWindow &window;
+
     std::int16_t pressedPaletteBox = 0; // palette box last pressed, 0 to 8
     std::int16_t mistakes = 0;          // mistakes in this game, 0 to 10
     // Seconds since the last set-up, -1 before any. Wide enough that the
     // clock never runs over, however long the window stays open.
     std::int64_t elapsedSeconds = 0;
     QString timeText; // the time text last computed
-
-private:
-    void showTimeText();
-    bool puzzleLaidOut() const;
-    int paletteIndexOfSwatch() const;
-
-    GameWindow &window;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
 // The window and game built as main.cpp builds them, shown on the offscreen
-// platform, with the beep counted instead of sounded. Clicks go to the
+// platform, with the beep counted instead of sounded and the clock ticked by
+// hand instead of by the wall clock. Clicks go to the
 // top-level window at a point, so Qt picks the control under it.
 
 #include "game/game.h"
@@ -18,6 +19,8 @@ struct PlayFixture {
     PlayFixture()
     {
         window.setBeeper([this] { ++beeps; });
+        // Seconds pass only when a test calls tick().
+        window.clock->setDrivenByWallClock(false);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the game window was not exposed");
@@ -68,7 +71,7 @@ struct PlayFixture {
     void tick(int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            emit window.clock->timer();
+            emit window.clock->ticked();
     }
 
     // The board as nine rows: a digit for a cell carrying that symbol's

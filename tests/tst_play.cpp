@@ -92,7 +92,7 @@ void verifyNewGameStarted(const PlayFixture &w)
     QCOMPARE(w.window.messageLabel->text(), LimitMessage);
     QCOMPARE(w.window.clock->interval(), 1000);
     QCOMPARE(w.window.timeBox->text(), u" 0: 0: 0"_s);
-    QCOMPARE(w.game.mistakes, 0);
+    QCOMPARE(w.game.mistakesMade(), 0);
 }
 
 void verifyUntouchedBoard(const PlayFixture &w)
@@ -129,6 +129,8 @@ private slots:
     void tenthMistakeOnASolvedBoardShowsSuccessLast();
     void puzzle2AfterAPuzzle1Pick();
     void pressReleasedElsewherePlacesTheSymbolJudged();
+    void aColourNoPaletteBoxCarriesIsNeverRight();
+    void eventsAfterTheGameIsGoneReachNothing();
     void clicksBeforeAnySetUpAreIgnored();
     void answerView_data();
     void answerView();
@@ -141,7 +143,6 @@ void PlayTest::startUpStopsTheClockAtMinusOne()
 {
     PlayFixture w;
     QCOMPARE(w.window.clock->interval(), 0);
-    QCOMPARE(w.game.elapsedSeconds, -1);
     QCOMPARE(w.window.timeBox->text(), u"-1:-1:-1"_s);
     QCOMPARE(w.window.puzzleNumberBox->text(), u"1"_s);
     QCOMPARE(w.window.mistakesBox->text(), QString());
@@ -199,9 +200,17 @@ void PlayTest::setUpWithoutAPuzzleOnlyRestartsCountersAndClock()
 void PlayTest::clockCountsWholeSeconds()
 {
     PlayFixture w;
-    w.tick(5); // the clock is stopped, but a stray tick still only counts
+    // A tick that arrives after the clock stopped still counts a second,
+    // but it never starts the clock or touches the game.
+    w.tick(5);
+    QCOMPARE(w.window.timeBox->text(), u" 0: 0: 4"_s);
+    QCOMPARE(w.window.clock->interval(), 0);
+    QCOMPARE(w.window.mistakesBox->text(), QString());
+    QCOMPARE(w.window.messageLabel->text(), QString());
+    QVERIFY(!w.game.puzzleLaidOut());
+
     w.setUp(u"1"_s);
-    QCOMPARE(w.game.elapsedSeconds, 0);
+    QCOMPARE(w.window.timeBox->text(), u" 0: 0: 0"_s);
     w.tick(59);
     QCOMPARE(w.window.timeBox->text(), u" 0: 0: 59"_s);
     w.tick(3600 - 59);
@@ -216,9 +225,9 @@ void PlayTest::clockGoesOnPastThe16BitCount()
     // Nine hours and a bit: the count goes on rather than turning negative.
     PlayFixture w;
     w.setUp(u"1"_s);
-    w.game.elapsedSeconds = 32767;
+    w.tick(32767);
+    QCOMPARE(w.window.timeBox->text(), u" 9: 6: 7"_s);
     w.tick();
-    QCOMPARE(w.game.elapsedSeconds, 32768);
     QCOMPARE(w.window.timeBox->text(), u" 9: 6: 8"_s);
 }
 
@@ -281,7 +290,7 @@ void PlayTest::tenthMistakeEndsTheGame()
     w.pick(p.solution[rightCell]);
     w.clickCell(rightCell);
     QCOMPARE(w.board(), rowsOf(p.givens));
-    QCOMPARE(w.game.mistakes, 10);
+    QCOMPARE(w.game.mistakesMade(), 10);
     QCOMPARE(w.window.mistakesBox->text(), u"10"_s);
     QCOMPARE(w.window.timeBox->text(), u" 0: 0: 42"_s);
     QCOMPARE(w.beeps, 10);
@@ -406,13 +415,59 @@ void PlayTest::pressReleasedElsewherePlacesTheSymbolJudged()
     const int other = symbol % 9 + 1;
     w.pick(symbol);
     w.drag(w.window.palette[other - 1], w.window.swatch);
-    QCOMPARE(w.game.pressedPaletteBox, other - 1);
     QCOMPARE(w.window.swatch->backColor(), PuzzleBook::PaletteColours[symbol - 1]);
 
     w.clickCell(cell);
     QCOMPARE(w.beeps, 0);
     QCOMPARE(w.window.cells[cell]->backColor(), PuzzleBook::PaletteColours[symbol - 1]);
     QCOMPARE(w.window.cells[cell]->picture(), w.window.puzzle1Symbols[symbol - 1]->picture());
+}
+
+void PlayTest::aColourNoPaletteBoxCarriesIsNeverRight()
+{
+    // Judging compares colours, placing copies the palette box of the
+    // swatch's colour. Should swatch and overlay ever agree on a colour
+    // that is no symbol, there is nothing to place: it is a mistake.
+    const ColourValue noSymbol = 0x00123456;
+    PlayFixture w;
+    w.setUp(u"1"_s);
+    const int cell = firstEmptyCell(PuzzleBook::puzzle1());
+    w.window.swatch->setBackColor(noSymbol);
+    w.window.answerOverlays[cell]->setBackColor(noSymbol);
+    w.clickCell(cell);
+    QVERIFY(w.game.isEmpty(cell));
+    QCOMPARE(w.beeps, 1);
+    QCOMPARE(w.window.mistakesBox->text(), u"1"_s);
+}
+
+void PlayTest::eventsAfterTheGameIsGoneReachNothing()
+{
+    // The window may outlive the game (a test, or a window closing late):
+    // its clicks and ticks must then go nowhere, not into freed memory.
+    GameWindow window;
+    window.clock->setDrivenByWallClock(false);
+    int beeps = 0;
+    window.setBeeper([&beeps] { ++beeps; });
+    {
+        Game game(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          window.setUpButton->geometry().center());
+        QCOMPARE(window.timeBox->text(), u" 0: 0: 0"_s);
+    }
+    const QStringList shown{window.timeBox->text(), window.mistakesBox->text(), window.puzzleNumberBox->text()};
+    emit window.clock->ticked();
+    for (const QWidget *control : std::initializer_list<const QWidget *>{
+             window.cells[0], window.palette[0], window.setUpButton, window.answerButton,
+             window.stepUpButton, window.stepDownButton})
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(&window, control->rect().center()));
+    QCOMPARE((QStringList{window.timeBox->text(), window.mistakesBox->text(), window.puzzleNumberBox->text()}),
+             shown);
+    QVERIFY(!window.answerOverlays[0]->isVisible());
+    QCOMPARE(window.swatch->backColor(), PaleBlue);
+    QCOMPARE(beeps, 0);
 }
 
 void PlayTest::clicksBeforeAnySetUpAreIgnored()
@@ -427,7 +482,7 @@ void PlayTest::clicksBeforeAnySetUpAreIgnored()
     for (int cell : {0, 40, 80})
         w.clickCell(cell);
     QCOMPARE(w.beeps, 0);
-    QCOMPARE(w.game.mistakes, 0);
+    QCOMPARE(w.game.mistakesMade(), 0);
     QCOMPARE(w.window.mistakesBox->text(), QString());
     QCOMPARE(w.window.messageLabel->text(), QString());
     QCOMPARE(w.window.timeBox->text(), u"-1:-1:-1"_s);

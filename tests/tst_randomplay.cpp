@@ -65,10 +65,10 @@ public:
                     return u"cell %1 shows a symbol other than its solution"_s.arg(cell);
             }
         }
-        if (w.game.mistakes < 0 || w.game.mistakes > Game::MistakeLimit)
-            return u"mistake count %1"_s.arg(w.game.mistakes);
-        if (setUpOnce && f.mistakesBox->text() != plainForm(w.game.mistakes))
-            return u"mistakes box '%1' for %2 mistakes"_s.arg(f.mistakesBox->text()).arg(w.game.mistakes);
+        if (w.game.mistakesMade() < 0 || w.game.mistakesMade() > Game::MistakeLimit)
+            return u"mistake count %1"_s.arg(w.game.mistakesMade());
+        if (setUpOnce && f.mistakesBox->text() != plainForm(w.game.mistakesMade()))
+            return u"mistakes box '%1' for %2 mistakes"_s.arg(f.mistakesBox->text()).arg(w.game.mistakesMade());
         const QString message = f.messageLabel->text();
         const bool solvedMessage = message.startsWith(u"正解です。時間は"_s) && message.endsWith(u"でした。"_s);
         if (!message.isEmpty() && message != u"お手つきは１０回までです。"_s

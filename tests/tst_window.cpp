@@ -33,6 +33,7 @@ private slots:
     void pictureIsSharedAndDrawnUnscaledAtTopLeft();
     void boxWithoutPictureShowsBareBackground();
     void timerTicksOnlyWithAPositiveInterval();
+    void timerOffTheWallClockKeepsItsIntervalButNeverTicks();
 };
 
 void WindowTest::windowTitleSizeAndPlace()
@@ -245,12 +246,28 @@ void WindowTest::timerTicksOnlyWithAPositiveInterval()
 {
     QObject owner;
     Timer timer(&owner);
-    QSignalSpy ticks(&timer, &Timer::timer);
+    QSignalSpy ticks(&timer, &Timer::ticked);
     timer.setInterval(1);
     QVERIFY(ticks.wait(5000));
     timer.setInterval(0);
     QCOMPARE(timer.interval(), 0);
     QVERIFY(!timer.findChild<QTimer *>()->isActive());
+}
+
+void WindowTest::timerOffTheWallClockKeepsItsIntervalButNeverTicks()
+{
+    // Unit tests drive the game's clock by hand; a real tick arriving as
+    // well would add a second the test did not send.
+    QObject owner;
+    Timer timer(&owner);
+    const QTimer *wallClock = timer.findChild<QTimer *>();
+    timer.setDrivenByWallClock(false);
+    timer.setInterval(1000);
+    QCOMPARE(timer.interval(), 1000);
+    QVERIFY(!wallClock->isActive());
+    timer.setDrivenByWallClock(true); // the running interval takes effect
+    QVERIFY(wallClock->isActive());
+    QCOMPARE(wallClock->interval(), 1000);
 }
 
 void WindowTest::cleanup()

@@ -89,17 +89,29 @@ CommandButton::CommandButton(QWidget *parent)
 
 Timer::Timer(QObject *parent)
     : QObject(parent)
-    , m_timer(new QTimer(this))
+    , m_wallClock(new QTimer(this))
 {
-    connect(m_timer, &QTimer::timeout, this, &Timer::timer);
+    connect(m_wallClock, &QTimer::timeout, this, &Timer::ticked);
 }
 
 void Timer::setInterval(int milliseconds)
 {
     m_interval = qMax(0, milliseconds);
-    if (m_interval == 0) {
-        m_timer->stop();
-        return;
-    }
-    m_timer->start(m_interval);
+    follow();
+}
+
+void Timer::setDrivenByWallClock(bool on)
+{
+    m_drivenByWallClock = on;
+    follow();
+}
+
+// Setting an interval always starts a fresh period, as the game expects of
+// a restarted clock.
+void Timer::follow()
+{
+    if (m_interval > 0 && m_drivenByWallClock)
+        m_wallClock->start(m_interval);
+    else
+        m_wallClock->stop();
 }

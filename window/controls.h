@@ -88,10 +88,18 @@ public:
     int interval() const { return m_interval; }
     void setInterval(int milliseconds);
 
+    // Off, the timer keeps its interval but never ticks by itself, so a test
+    // can send every tick and count seconds exactly, however slow the
+    // machine. On (as built), the wall clock drives it.
+    void setDrivenByWallClock(bool on);
+
 signals:
-    void timer();
+    void ticked();
 
 private:
-    QTimer *m_timer;
+    void follow();
+
+    QTimer *m_wallClock;
     int m_interval = 0;
+    bool m_drivenByWallClock = true;
 };

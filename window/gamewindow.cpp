@@ -170,17 +170,17 @@ void GameWindow::connectTo(WindowEvents &events)
 {
     m_events = &events;
     for (int i = 0; i < CellCount; ++i)
-        connect(cells[i], &PictureBox::click, this, [&events, i] { events.cellClicked(i); });
+        connect(cells[i], &PictureBox::click, &events, [&events, i] { events.cellClicked(i); });
     // The swatch only shows the pick: pressing or clicking it does nothing.
     for (int i = 0; i < SymbolCount; ++i) {
-        connect(palette[i], &PictureBox::mouseDown, this, [&events, i] { events.paletteBoxPressed(i); });
-        connect(palette[i], &PictureBox::click, this, [&events, i] { events.paletteBoxClicked(i); });
+        connect(palette[i], &PictureBox::mouseDown, &events, [&events, i] { events.paletteBoxPressed(i); });
+        connect(palette[i], &PictureBox::click, &events, [&events, i] { events.paletteBoxClicked(i); });
     }
-    connect(setUpButton, &QPushButton::clicked, this, [&events] { events.setUpClicked(); });
-    connect(answerButton, &QPushButton::clicked, this, [&events] { events.answerClicked(); });
-    connect(stepUpButton, &QPushButton::clicked, this, [&events] { events.stepUpClicked(); });
-    connect(stepDownButton, &QPushButton::clicked, this, [&events] { events.stepDownClicked(); });
-    connect(clock, &Timer::timer, this, [&events] { events.clockTicked(); });
+    connect(setUpButton, &QPushButton::clicked, &events, &WindowEvents::setUpClicked);
+    connect(answerButton, &QPushButton::clicked, &events, &WindowEvents::answerClicked);
+    connect(stepUpButton, &QPushButton::clicked, &events, &WindowEvents::stepUpClicked);
+    connect(stepDownButton, &QPushButton::clicked, &events, &WindowEvents::stepDownClicked);
+    connect(clock, &Timer::ticked, &events, &WindowEvents::clockTicked);
 }
 
 void GameWindow::showEvent(QShowEvent *event)

@@ -4,6 +4,7 @@
 #include "window/controls.h"
 #include "window/windowevents.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -74,7 +75,7 @@ private:
     void createPictureBoxes();
     void createTextBoxesAndButtons();
 
-    WindowEvents *m_events = nullptr;
+    QPointer<WindowEvents> m_events;
     bool m_loaded = false;
     std::function<void()> m_beeper;
 };

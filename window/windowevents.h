@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QObject>
+
 // The events of the window, each routed to one handler. The window calls
 // these; the game implements them. Array events carry the member's index.
-class WindowEvents
+// The receiver is a QObject so that its connections die with it: no event
+// reaches a receiver that is gone.
+class WindowEvents : public QObject
 {
 public:
-    virtual ~WindowEvents() = default;
 
     virtual void windowOpened() = 0;
     virtual void clockTicked() = 0;
