@@ -76,7 +76,7 @@ void keepOnOneLineIfShort(Label *label)
 GameWindow::GameWindow()
 {
     setWindowTitle(WindowCaption);
-    setWindowIcon(QIcon(readPng(u":/images/icons/torvenka-64.png"_s)));
+    setWindowIcon(QIcon(readPng(QStringLiteral(TORVENKA_WINDOW_ICON))));
     const QRect window = toPixels(WindowPlace);
     move(window.topLeft());
     setFixedSize(window.size());

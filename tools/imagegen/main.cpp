@@ -58,8 +58,6 @@ constexpr Puzzle puzzles[] = {
 constexpr qreal symbolInkShare = 0.85;
 constexpr int symbolSide = 40;
 
-constexpr int iconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
-
 // The cover is laid out in units of its 1x pixels.
 constexpr QSize coverSize(143, 192);
 
@@ -394,9 +392,18 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
+    // The icon sizes come from the build, which also installs them.
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: torvenka-imagegen <output folder>\n");
+    QList<int> iconSizes;
+    bool sizesOk = args.size() > 2;
+    for (const QString &arg : args.mid(2)) {
+        bool ok = false;
+        const int size = arg.toInt(&ok);
+        sizesOk = sizesOk && ok && size > 0;
+        iconSizes << size;
+    }
+    if (!sizesOk) {
+        std::fprintf(stderr, "usage: torvenka-imagegen <output folder> <icon size>...\n");
         return 2;
     }
     const QString folder = args.at(1);
@@ -411,8 +418,9 @@ int main(int argc, char **argv)
     save(drawCover(brush, gothic, title, 2), folder + QStringLiteral("/cover@2x.png"));
     std::printf("cover.png, cover@2x.png\n");
 
-    for (const int size : iconSizes)
+    for (const int size : iconSizes) {
         save(drawIcon(brush, size), QStringLiteral("%1/icons/torvenka-%2.png").arg(folder).arg(size));
-    std::printf("icons/torvenka-{16..256}.png\n");
+        std::printf("icons/torvenka-%d.png\n", size);
+    }
     return 0;
 }
