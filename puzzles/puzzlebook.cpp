@@ -1,6 +1,5 @@
 #include "puzzles/puzzlebook.h"
 
-#include <string_view>
 
 namespace PuzzleBook {
 namespace {
@@ -90,6 +89,11 @@ const Puzzle *puzzleNumbered(std::optional<double> v)
 SymbolSet symbolSetNumbered(std::optional<double> v)
 {
     return v == 1.0 ? SymbolSet::Puzzle1 : SymbolSet::Puzzle2;
+}
+
+std::u16string_view symbolCharacters(SymbolSet set)
+{
+    return set == SymbolSet::Puzzle1 ? u"暑さ寒サも彼岸まで" : u"笑う門には福来たる";
 }
 
 } // namespace PuzzleBook

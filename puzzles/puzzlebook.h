@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 // The built-in puzzles: each a solved grid and the cells shown at the start,
 // plus the nine palette colours shared by both. Constant data; only the
@@ -41,5 +42,9 @@ const Puzzle *puzzleNumbered(std::optional<double> v);
 // the first, anything else the second.
 enum class SymbolSet { Puzzle1, Puzzle2 };
 SymbolSet symbolSetNumbered(std::optional<double> v);
+
+// The nine characters a symbol set shows, symbol 1 first: its proverb, with
+// the second さ of 暑さ寒さも彼岸まで written サ so that no two are alike.
+std::u16string_view symbolCharacters(SymbolSet set);
 
 } // namespace PuzzleBook

@@ -9,6 +9,7 @@
 #include "window/gamewindow.h"
 
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QTest>
 
 struct PlayFixture {
@@ -24,6 +25,10 @@ struct PlayFixture {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the game window was not exposed");
+        // The keyboard goes to the active window only.
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qFatal("the game window did not become active");
     }
 
     QPoint centreOf(const QWidget *control) const
@@ -68,6 +73,19 @@ struct PlayFixture {
     }
     void pick(int symbol) { click(window.palette[symbol - 1]); }
     void clickCell(int cell) { click(window.cells[cell]); }
+    // Presses keys on the window as a player would, so they go to whatever
+    // has the focus: "Shift+Tab", "Return", "9", "Num+7" (the keypad's 7),
+    // separated by blanks.
+    void press(const QString &keys)
+    {
+        for (const QString &name : keys.split(u' ', Qt::SkipEmptyParts)) {
+            const QKeySequence sequence = QKeySequence::fromString(name);
+            if (sequence.isEmpty())
+                qFatal("no such key: %s", qPrintable(name));
+            const QKeyCombination key = sequence[0];
+            QTest::keyClick(window.windowHandle(), key.key(), key.keyboardModifiers());
+        }
+    }
     void tick(int times = 1)
     {
         for (int i = 0; i < times; ++i)

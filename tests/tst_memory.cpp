@@ -44,6 +44,10 @@ void MemoryTest::tenThousandSetUpsLeaveMemoryFlat()
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("the address sanitizer keeps freed memory in quarantine");
 #endif
+    // Valgrind loads itself through LD_PRELOAD; the memory the kernel then
+    // counts is mostly valgrind's own bookkeeping.
+    if (qEnvironmentVariable("LD_PRELOAD").contains(QLatin1String("vgpreload")))
+        QSKIP("under valgrind the process's memory is valgrind's, not the game's");
     PlayFixture w;
     setUpMany(w, 200); // caches and pools reach their working size
     const qint64 before = rssAnonKiB();

@@ -3,8 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget *parent)
+PictureBox::PictureBox(QWidget *parent, Role role, int index)
     : QFrame(parent)
+    , m_role(role)
+    , m_index(index)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
@@ -17,6 +19,7 @@ void PictureBox::setBackColor(ColourValue colour)
         return;
     m_backColor = colour;
     update();
+    emit faceChanged();
 }
 
 void PictureBox::setPicture(Picture picture)
@@ -25,6 +28,23 @@ void PictureBox::setPicture(Picture picture)
         return;
     m_picture = std::move(picture);
     update();
+    emit faceChanged();
+}
+
+void PictureBox::setVisible(bool visible)
+{
+    const bool changed = visible == isHidden();
+    QFrame::setVisible(visible);
+    if (changed)
+        emit faceChanged();
+}
+
+const PictureBox *PictureBox::shownInFront() const
+{
+    for (const PictureBox *child : findChildren<PictureBox *>(Qt::FindDirectChildrenOnly))
+        if (child->visible())
+            return child;
+    return nullptr;
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
@@ -46,6 +66,10 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
     // Accepted whatever the button, so a press never falls through to the
     // control underneath (an overlay swallows clicks meant for its cell).
     event->accept();
+    // The box in front covers this one's border too: a press on the rim of
+    // a cell whose answer is shown reaches nothing.
+    if (shownInFront())
+        return;
     if (event->button() == Qt::LeftButton)
         m_leftPressed = true;
     emit mouseDown();
@@ -65,7 +89,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
         return;
     m_leftPressed = false;
     // Released elsewhere: a press, but no click.
-    if (rect().contains(event->position().toPoint()))
+    if (rect().contains(event->position().toPoint()) && !shownInFront())
         emit click();
 }
 
@@ -75,11 +99,31 @@ TextBox::TextBox(QWidget *parent)
     setAlignment(Qt::AlignCenter);
 }
 
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    // The keypad's arrows too.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && event->key() == Qt::Key_Up)
+        emit upPressed();
+    else if (plain && event->key() == Qt::Key_Down)
+        emit downPressed();
+    else
+        QLineEdit::keyPressEvent(event);
+}
+
 Label::Label(QWidget *parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    if (caption == text())
+        return;
+    setText(caption);
+    emit captionChanged(caption);
 }
 
 CommandButton::CommandButton(QWidget *parent)

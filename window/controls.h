@@ -23,7 +23,14 @@ class PictureBox : public QFrame
 {
     Q_OBJECT
 public:
-    explicit PictureBox(QWidget *parent);
+    // What the box is to a player, which is what a screen reader says of
+    // it; a decoration is left out of what screen readers see.
+    enum class Role { Decoration, Cell, PaletteBox, Swatch };
+
+    explicit PictureBox(QWidget *parent, Role role = Role::Decoration, int index = -1);
+
+    Role role() const { return m_role; }
+    int index() const { return m_index; } // in its control array
 
     ColourValue backColor() const { return m_backColor; }
     void setBackColor(ColourValue colour);
@@ -34,8 +41,15 @@ public:
     // As last set, whether or not the window is on screen yet. A hidden box
     // neither draws nor takes clicks.
     bool visible() const { return !isHidden(); }
+    void setVisible(bool visible) override;
+
+    // The box shown in front of this one's inner area, if any: a cell's
+    // answer overlay while the answer is shown.
+    const PictureBox *shownInFront() const;
 
 signals:
+    // Background, picture or visibility changed.
+    void faceChanged();
     // Any mouse button pressed on the box.
     void mouseDown();
     // The left button pressed and released on the box.
@@ -51,6 +65,8 @@ private:
     ColourValue m_backColor = DefaultBackColour;
     Picture m_picture;
     bool m_leftPressed = false;
+    Role m_role;
+    int m_index;
 };
 
 // A single-line box for typing, its text centred.
@@ -59,6 +75,14 @@ class TextBox : public QLineEdit
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent);
+
+signals:
+    // The arrow keys, which a one-line box has no use for.
+    void upPressed();
+    void downPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A fixed text; the game rewrites only the message label's caption.
@@ -67,7 +91,10 @@ class Label : public QLabel
     Q_OBJECT
 public:
     explicit Label(QWidget *parent);
-    void setCaption(const QString &caption) { setText(caption); }
+    void setCaption(const QString &caption);
+
+signals:
+    void captionChanged(const QString &caption);
 };
 
 class CommandButton : public QPushButton

@@ -2,8 +2,11 @@
 
 #include "window/windowlayout.h"
 
+#include "window/accessibility.h"
+
 #include <QApplication>
 #include <QIcon>
+#include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -22,18 +25,27 @@ QColor toQColor(ColourValue colour)
     return QColor(redOf(colour), greenOf(colour), blueOf(colour));
 }
 
-PictureBox *newPictureBox(QWidget *parent, const QRect &place)
+using Role = PictureBox::Role;
+
+PictureBox *newPictureBox(QWidget *parent, const QRect &place, Role role = Role::Decoration, int index = -1)
 {
-    auto *box = new PictureBox(parent);
+    auto *box = new PictureBox(parent, role, index);
     box->setGeometry(place);
     return box;
 }
 
 template<std::size_t N>
-void placeArray(std::array<PictureBox *, N> &array, QWidget *parent, Twips (*placeOf)(int))
+void placeArray(std::array<PictureBox *, N> &array, QWidget *parent, Twips (*placeOf)(int),
+                Role role = Role::Decoration)
 {
     for (int i = 0; i < int(N); ++i)
-        array[i] = newPictureBox(parent, toPixels(placeOf(i)));
+        array[i] = newPictureBox(parent, toPixels(placeOf(i)), role, i);
+}
+
+Picture loadSymbol(PuzzleBook::SymbolSet set, int index)
+{
+    return loadPicture(symbolImagePath(set, index),
+                       QString(QChar(PuzzleBook::symbolCharacters(set)[index])));
 }
 
 // Room for a one-line caption: the label's width, less what a control lying
@@ -88,10 +100,48 @@ GameWindow::GameWindow()
     for (const LabelRow &row : labelRows())
         keepOnOneLineIfShort(this->*row.control);
 
+    createKeyboardCursors();
+    connectKeys();
+
     clock = new Timer(this);
     clock->setInterval(100);
 
     m_beeper = [] { QApplication::beep(); };
+    makeReadableByScreenReaders(*this);
+}
+
+// The board and the palette each become one stop for the keyboard; Tab goes
+// through the window in reading order and passes over the mistakes and time
+// boxes, which only the game writes (a click still reaches them). Typing a
+// number and Return starts a game, since the number box has the focus.
+void GameWindow::createKeyboardCursors()
+{
+    boardCursor = new BoxCursor(this, {cells.begin(), cells.end()}, PuzzleBook::GridSide);
+    paletteCursor = new BoxCursor(this, {palette.begin(), palette.end()}, SymbolCount);
+    mistakesBox->setFocusPolicy(Qt::ClickFocus);
+    timeBox->setFocusPolicy(Qt::ClickFocus);
+    QWidget *const readingOrder[] = {boardCursor, puzzleNumberBox, stepUpButton, stepDownButton,
+                                     setUpButton, answerButton, paletteCursor};
+    for (std::size_t i = 1; i < std::size(readingOrder); ++i)
+        setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    puzzleNumberBox->setFocus();
+}
+
+// A key that stands for a click is a click at the middle of that box, so it
+// meets whatever a mouse would meet there: an answer overlay in front of a
+// cell takes it just the same.
+void GameWindow::clickMiddleOf(const QWidget *box)
+{
+    const QPoint point = box->mapTo(this, box->rect().center());
+    QWidget *target = childAt(point);
+    if (!target)
+        return;
+    const QPointF local = target->mapFrom(this, point);
+    const QPointF global = mapToGlobal(QPointF(point));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
 }
 
 void GameWindow::createLabels()
@@ -116,7 +166,7 @@ void GameWindow::createLabels()
 
 void GameWindow::createPictureBoxes()
 {
-    placeArray(cells, this, cellPlace);
+    placeArray(cells, this, cellPlace, Role::Cell);
     for (int k = 0; k < CellCount; ++k) {
         // Each overlay sits at 0, 0 of its cell's inner area, as large as the
         // cell, so it covers (and is clipped to) the whole inner area.
@@ -126,13 +176,13 @@ void GameWindow::createPictureBoxes()
     placeArray(verticalBlockLines, this, verticalLinePlace);
     placeArray(horizontalBlockLines, this, horizontalLinePlace);
 
-    placeArray(palette, this, palettePlace);
-    swatch = newPictureBox(this, toPixels(SwatchPlace));
+    placeArray(palette, this, palettePlace, Role::PaletteBox);
+    swatch = newPictureBox(this, toPixels(SwatchPlace), Role::Swatch);
     placeArray(puzzle1Symbols, this, puzzle1StorePlace);
     placeArray(puzzle2Symbols, this, puzzle2StorePlace);
     for (int k = 0; k < SymbolCount; ++k) {
-        puzzle1Symbols[k]->setPicture(loadPicture(symbolImagePath(PuzzleBook::SymbolSet::Puzzle1, k)));
-        puzzle2Symbols[k]->setPicture(loadPicture(symbolImagePath(PuzzleBook::SymbolSet::Puzzle2, k)));
+        puzzle1Symbols[k]->setPicture(loadSymbol(PuzzleBook::SymbolSet::Puzzle1, k));
+        puzzle2Symbols[k]->setPicture(loadSymbol(PuzzleBook::SymbolSet::Puzzle2, k));
         palette[k]->setBackColor(PuzzleBook::PaletteColours[k]);
         palette[k]->setPicture(puzzle1Symbols[k]->picture());
     }
@@ -181,6 +231,17 @@ void GameWindow::connectTo(WindowEvents &events)
     connect(stepUpButton, &QPushButton::clicked, &events, &WindowEvents::stepUpClicked);
     connect(stepDownButton, &QPushButton::clicked, &events, &WindowEvents::stepDownClicked);
     connect(clock, &Timer::ticked, &events, &WindowEvents::clockTicked);
+}
+
+void GameWindow::connectKeys()
+{
+    connect(puzzleNumberBox, &QLineEdit::returnPressed, setUpButton, &QAbstractButton::click);
+    connect(puzzleNumberBox, &TextBox::upPressed, stepUpButton, &QAbstractButton::click);
+    connect(puzzleNumberBox, &TextBox::downPressed, stepDownButton, &QAbstractButton::click);
+    connect(boardCursor, &BoxCursor::activated, this, [this](int cell) { clickMiddleOf(cells[cell]); });
+    connect(paletteCursor, &BoxCursor::activated, this, [this](int box) { clickMiddleOf(palette[box]); });
+    for (const BoxCursor *cursor : {boardCursor, paletteCursor})
+        connect(cursor, &BoxCursor::symbolKeyPressed, this, [this](int symbol) { clickMiddleOf(palette[symbol - 1]); });
 }
 
 void GameWindow::showEvent(QShowEvent *event)

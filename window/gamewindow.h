@@ -1,6 +1,7 @@
 #pragma once
 
 #include "puzzles/puzzlebook.h"
+#include "window/boxcursor.h"
 #include "window/controls.h"
 #include "window/windowevents.h"
 
@@ -67,6 +68,10 @@ public:
 
     Timer *clock = nullptr;
 
+    // Keyboard play: one cursor over the board, one over the palette.
+    BoxCursor *boardCursor = nullptr;
+    BoxCursor *paletteCursor = nullptr;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -74,6 +79,9 @@ private:
     void createLabels();
     void createPictureBoxes();
     void createTextBoxesAndButtons();
+    void createKeyboardCursors();
+    void connectKeys();
+    void clickMiddleOf(const QWidget *box);
 
     QPointer<WindowEvents> m_events;
     bool m_loaded = false;

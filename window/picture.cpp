@@ -22,8 +22,9 @@ QPixmap readPng(const QString &path)
     return QPixmap::fromImage(reader.read());
 }
 
-Image::Image(const QString &path)
+Image::Image(const QString &path, const QString &text)
     : m_path(path)
+    , m_text(text)
     , m_normal(readPng(path))
 {
 }
@@ -45,7 +46,7 @@ const QPixmap &Image::forRatio(qreal devicePixelRatio) const
     return m_double.isNull() ? m_normal : m_double;
 }
 
-Picture loadPicture(const QString &path)
+Picture loadPicture(const QString &path, const QString &text)
 {
-    return std::make_shared<const Image>(path);
+    return std::make_shared<const Image>(path, text);
 }

@@ -12,14 +12,18 @@ class Image
 {
 public:
     // Loads the PNG at `path`; its "@2x" companion is loaded the first time
-    // a high-DPI screen asks for it.
-    explicit Image(const QString &path);
+    // a high-DPI screen asks for it. `text` is what the picture shows, in
+    // words a screen reader can say (a symbol's character).
+    explicit Image(const QString &path, const QString &text = {});
+
+    const QString &text() const { return m_text; }
 
     // The bitmap that best fits a screen of this device pixel ratio.
     const QPixmap &forRatio(qreal devicePixelRatio) const;
 
 private:
     QString m_path;
+    QString m_text;
     QPixmap m_normal;
     mutable QPixmap m_double;
     mutable bool m_doubleLoaded = false;
@@ -29,7 +33,7 @@ private:
 // Giving one box the picture of another makes both show the same image.
 using Picture = std::shared_ptr<const Image>;
 
-Picture loadPicture(const QString &path);
+Picture loadPicture(const QString &path, const QString &text = {});
 
 // A PNG picture from the program's resources, read without format guessing.
 QPixmap readPng(const QString &path);

@@ -1,0 +1,232 @@
+#include "window/accessibility.h"
+
+#include "window/gamewindow.h"
+
+#include <QAccessibleWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The character a box shows (through whatever is shown in front of it), or
+// nothing.
+QString shownCharacter(const PictureBox &box)
+{
+    const PictureBox *front = box.shownInFront();
+    const Picture &picture = (front ? *front : box).picture();
+    return picture ? picture->text() : QString();
+}
+
+bool inTree(const QWidget *widget)
+{
+    const auto *box = qobject_cast<const PictureBox *>(widget);
+    return !box || box->role() == PictureBox::Role::Swatch;
+}
+
+// The window lists its controls but leaves out decorations, and the cells
+// and palette boxes, which belong to the board and palette cursors.
+class AccessibleGameWindow : public QAccessibleWidget
+{
+public:
+    explicit AccessibleGameWindow(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> all = children();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(children().indexOf(child->object())) : -1;
+    }
+
+private:
+    QList<QWidget *> children() const
+    {
+        QList<QWidget *> shown;
+        for (QWidget *w : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (inTree(w))
+                shown << w;
+        return shown;
+    }
+};
+
+// The board or the palette: a list of its boxes.
+class AccessibleBoxList : public QAccessibleWidget
+{
+public:
+    explicit AccessibleBoxList(BoxCursor *cursor)
+        : QAccessibleWidget(cursor, QAccessible::List)
+    {
+    }
+
+    int childCount() const override { return int(cursor()->boxes().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index >= 0 && index < childCount() ? QAccessible::queryAccessibleInterface(cursor()->boxes()[index])
+                                                  : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const auto &boxes = cursor()->boxes();
+        const auto found = std::find(boxes.begin(), boxes.end(), child ? child->object() : nullptr);
+        return found == boxes.end() ? -1 : int(found - boxes.begin());
+    }
+
+private:
+    BoxCursor *cursor() const { return static_cast<BoxCursor *>(widget()); }
+};
+
+// A cell, palette box or the swatch.
+class AccessiblePictureBox : public QAccessibleWidget
+{
+public:
+    explicit AccessiblePictureBox(PictureBox *box)
+        : QAccessibleWidget(box, box->role() == PictureBox::Role::Swatch ? QAccessible::Graphic
+                                                                          : QAccessible::ListItem)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? spokenName(*box()) : QAccessibleWidget::text(t);
+    }
+    // What lies in front of a cell is told in the cell's name.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+
+    QAccessibleInterface *parent() const override
+    {
+        if (const BoxCursor *cursor = cursorOf())
+            return QAccessible::queryAccessibleInterface(const_cast<BoxCursor *>(cursor));
+        return QAccessibleWidget::parent();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const BoxCursor *cursor = cursorOf()) {
+            s.focusable = true;
+            s.focused = cursor->hasFocus() && cursor->boxes()[cursor->current()] == box();
+        }
+        return s;
+    }
+
+private:
+    PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
+    const BoxCursor *cursorOf() const
+    {
+        for (const BoxCursor *cursor : box()->parentWidget()->findChildren<BoxCursor *>(Qt::FindDirectChildrenOnly)) {
+            const auto &boxes = cursor->boxes();
+            if (std::find(boxes.begin(), boxes.end(), box()) != boxes.end())
+                return cursor;
+        }
+        return nullptr;
+    }
+};
+
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
+{
+    if (className == u"GameWindow"_s)
+        return new AccessibleGameWindow(static_cast<QWidget *>(object));
+    if (className == u"BoxCursor"_s)
+        return new AccessibleBoxList(static_cast<BoxCursor *>(object));
+    if (className == u"PictureBox"_s)
+        return new AccessiblePictureBox(static_cast<PictureBox *>(object));
+    return nullptr;
+}
+
+void tellNameChanged(QObject *object)
+{
+    QAccessibleEvent event(object, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Said to whatever has the keyboard focus (on the board, the cell under the
+// cursor), as its description, so that a screen reader reads it out where
+// the player is. The previous news is taken back first.
+class Announcer : public QObject
+{
+public:
+    explicit Announcer(GameWindow &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+    }
+
+    void announce(const QString &news)
+    {
+        if (m_toldTo)
+            m_toldTo->setAccessibleDescription(QString());
+        m_toldTo = listener();
+        if (m_toldTo)
+            m_toldTo->setAccessibleDescription(news);
+    }
+
+private:
+    QWidget *listener() const
+    {
+        QWidget *focus = m_window.focusWidget();
+        if (const auto *cursor = qobject_cast<const BoxCursor *>(focus))
+            return cursor->boxes()[cursor->current()];
+        return focus;
+    }
+
+    GameWindow &m_window;
+    QPointer<QWidget> m_toldTo;
+};
+
+} // namespace
+
+QString spokenName(const PictureBox &box)
+{
+    const QString character = shownCharacter(box);
+    switch (box.role()) {
+    case PictureBox::Role::Cell:
+        return u"%1行%2列 %3"_s.arg(PuzzleBook::rowOf(box.index()) + 1)
+            .arg(PuzzleBook::colOf(box.index()) + 1)
+            .arg(character.isEmpty() ? u"空き"_s : character);
+    case PictureBox::Role::PaletteBox:
+        return character;
+    case PictureBox::Role::Swatch:
+        return u"選択した文字 "_s + (character.isEmpty() ? u"なし"_s : character);
+    case PictureBox::Role::Decoration:
+        break;
+    }
+    return QString();
+}
+
+void makeReadableByScreenReaders(GameWindow &window)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleFactory), true);
+    Q_UNUSED(factoryInstalled);
+
+    window.puzzleNumberBox->setAccessibleName(u"第…問"_s);
+    window.mistakesBox->setAccessibleName(u"お手つき回数"_s);
+    window.timeBox->setAccessibleName(u"時間"_s);
+    window.stepUpButton->setAccessibleName(u"問題番号を増やす"_s);
+    window.stepDownButton->setAccessibleName(u"問題番号を減らす"_s);
+    window.boardCursor->setAccessibleName(u"盤面"_s);
+    window.paletteCursor->setAccessibleName(u"使用することわざ"_s);
+
+    for (int k = 0; k < GameWindow::CellCount; ++k) {
+        PictureBox *cell = window.cells[k];
+        const auto renamed = [cell] { tellNameChanged(cell); };
+        QObject::connect(cell, &PictureBox::faceChanged, cell, renamed);
+        QObject::connect(window.answerOverlays[k], &PictureBox::faceChanged, cell, renamed);
+    }
+    for (PictureBox *box : window.palette)
+        QObject::connect(box, &PictureBox::faceChanged, box, [box] { tellNameChanged(box); });
+    QObject::connect(window.swatch, &PictureBox::faceChanged, window.swatch,
+                     [box = window.swatch] { tellNameChanged(box); });
+
+    auto *announcer = new Announcer(window);
+    QObject::connect(window.mistakesBox, &QLineEdit::textChanged, announcer, [announcer](const QString &count) {
+        if (!count.isEmpty())
+            announcer->announce(u"お手つき回数 %1回"_s.arg(count));
+    });
+    QObject::connect(window.messageLabel, &Label::captionChanged, announcer, &Announcer::announce);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "window/controls.h"
+
+#include <QWidget>
+
+#include <vector>
+
+// A keyboard cursor over a grid of boxes: the board's 81 cells or the
+// palette's nine. It is one stop in the Tab order, lies in front of its
+// boxes without taking a single mouse event from them, and draws its ring
+// only while it has the keyboard focus and a key has been used, so a mouse
+// player never sees it.
+//
+// Arrow keys move the cursor and stop at the edges; Home and End go to the
+// ends of the row. Space or Return asks for the box under the cursor to be
+// clicked; the keys 1 to 9 (main row or keypad) ask for that symbol.
+class BoxCursor : public QWidget
+{
+    Q_OBJECT
+public:
+    BoxCursor(QWidget *parent, std::vector<PictureBox *> boxes, int columns);
+
+    const std::vector<PictureBox *> &boxes() const { return m_boxes; }
+    int current() const { return m_current; }
+    // Whether the ring is drawn.
+    bool ringShown() const { return hasFocus() && m_keyUsed; }
+
+signals:
+    void activated(int index);
+    void symbolKeyPressed(int symbol);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void moveTo(int index);
+    void tellScreenReaderOfFocus();
+    QRect ringPlace() const;
+
+    std::vector<PictureBox *> m_boxes;
+    int m_columns;
+    int m_current = 0;
+    bool m_keyUsed = false;
+};
