@@ -76,6 +76,11 @@ public:
         const auto found = std::find(boxes.begin(), boxes.end(), child ? child->object() : nullptr);
         return found == boxes.end() ? -1 : int(found - boxes.begin());
     }
+    // The list hands its focus on to the box under the cursor.
+    QAccessibleInterface *focusChild() const override
+    {
+        return cursor()->hasFocus() ? child(cursor()->current()) : nullptr;
+    }
 
 private:
     BoxCursor *cursor() const { return static_cast<BoxCursor *>(widget()); }
@@ -139,8 +144,11 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
     return nullptr;
 }
 
+// Only while a screen reader listens: a player without one pays nothing.
 void tellNameChanged(QObject *object)
 {
+    if (!QAccessible::isActive())
+        return;
     QAccessibleEvent event(object, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }

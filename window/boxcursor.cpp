@@ -83,7 +83,7 @@ void BoxCursor::focusOutEvent(QFocusEvent *event)
 // A screen reader follows the box under the cursor, not the cursor itself.
 void BoxCursor::tellScreenReaderOfFocus()
 {
-    if (!hasFocus())
+    if (!hasFocus() || !QAccessible::isActive())
         return;
     QAccessibleEvent focus(m_boxes[m_current], QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
