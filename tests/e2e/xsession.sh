@@ -228,12 +228,14 @@ xs_same_as() {
 
 # Rectangles are "x y w h" strings, left unquoted so they split into four
 # arguments. The set-up button (問題セット) is given by its centre; the
-# mistakes box (mistakesBox) and time box (timeBox) by their insides, clear of frames.
+# mistakes box (mistakesBox) and time box (timeBox) by their insides, clear of frames;
+# the message label by its inside.
 readonly XS_CELL_LEFTS=(24 64 104 152 192 232 280 320 360) # also the tops
 # shellcheck disable=SC2034 # the tests use these
 readonly XS_SET_UP_BUTTON='604 64' \
     XS_MISTAKES_BOX='507 107 19 19' \
-    XS_TIME_BOX='475 211 147 27'
+    XS_TIME_BOX='475 211 147 27' \
+    XS_MESSAGE_LABEL='420 148 225 41'
 
 # The inside of the 41-pixel picture box at left $1, top $2, clear of its
 # sunken border, as "x y w h".
