@@ -1,6 +1,7 @@
 # Installing the game like any desktop game: the program, its desktop entry,
-# its icons in the hicolor theme and its AppStream metainfo; and building a
-# Debian package of all that with `cpack -G DEB` in the build folder.
+# its icons in the hicolor theme, its AppStream metainfo, its manual page and
+# changelog; and building a Debian package of all that with `cpack -G DEB` in
+# the build folder.
 #
 #   cmake --install build --prefix ~/.local      (or sudo cmake --install build)
 #   cd build && cpack -G DEB
@@ -45,9 +46,10 @@ endforeach()
 
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 
-# The manual page, in English and Japanese, and the changelog: gzip -9n as
-# Debian wants them (best compression, no time stamp in the header).
-# The date of the newest release, as in the metainfo and the changelog.
+# The manual page, in English and Japanese, and the changelog, compressed
+# with gzip -9n as Debian wants them (best compression, no time stamp).
+# The manual page is dated by the newest release, as the metainfo and the
+# changelog are (tests/packaging checks that all three agree).
 set(TORVENKA_RELEASE_DATE "2026-12-13")
 set(docs ${CMAKE_CURRENT_BINARY_DIR}/packaging/docs)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/torvenka.6.in ${docs}/en/torvenka.6 @ONLY)

@@ -86,6 +86,10 @@ else
   [[ -z $search_path ]] || fail "$gamesdir/torvenka carries a library search path: $search_path"
   unresolved=$(ldd "$program" 2>&1 | grep 'not found' || true)
   [[ -z $unresolved ]] || fail "$gamesdir/torvenka needs libraries that are not found: $unresolved"
+  # Hardened as Debian builds programs: relocations resolved at start and
+  # then made read-only.
+  readelf -d "$program" | grep -qE '\(FLAGS\).*BIND_NOW' || fail "$gamesdir/torvenka is not linked with -z now"
+  readelf -lW "$program" | grep -q GNU_RELRO || fail "$gamesdir/torvenka is not linked with -z relro"
 fi
 stray_programs=$(cd "$prefix" && find . -path "./$gamesdir" -prune -o -type f -perm -u+x -print)
 [[ -z $stray_programs ]] || fail "programs installed outside $gamesdir/: $stray_programs"
