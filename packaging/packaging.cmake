@@ -1,6 +1,7 @@
 # Installing the game like any desktop game: the program, its desktop entry,
-# its icons in the hicolor theme and its AppStream metainfo; and building a
-# Debian package of all that with `cpack -G DEB` in the build folder.
+# its icons in the hicolor theme, its AppStream metainfo, its manual page and
+# changelog; and building a Debian package of all that with `cpack -G DEB` in
+# the build folder.
 #
 #   cmake --install build --prefix ~/.local      (or sudo cmake --install build)
 #   cd build && cpack -G DEB
@@ -22,7 +23,11 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # The program links only system libraries; no $ORIGIN search path (which
 # qt_standard_project_setup gives it) in the installed program.
 set_target_properties(torvenka PROPERTIES INSTALL_RPATH "")
-install(TARGETS torvenka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Games go to <prefix>/games (/usr/games, /usr/local/games), as Debian puts
+# them; both are on its users' PATH. A home-folder install may prefer bin.
+set(TORVENKA_INSTALL_GAMESDIR "games" CACHE STRING
+    "Folder below the install prefix for the program (games, or bin for ~/.local)")
+install(TARGETS torvenka RUNTIME DESTINATION ${TORVENKA_INSTALL_GAMESDIR})
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/torvenka.desktop.in
                ${CMAKE_CURRENT_BINARY_DIR}/packaging/${TORVENKA_APP_ID}.desktop @ONLY)
@@ -40,6 +45,30 @@ foreach(size IN LISTS TORVENKA_ICON_SIZES)
 endforeach()
 
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+
+# The manual page, in English and Japanese, and the changelog, compressed
+# with gzip -9n as Debian wants them (best compression, no time stamp).
+# The manual page is dated by the newest release, as the metainfo and the
+# changelog are (tests/packaging checks that all three agree).
+set(TORVENKA_RELEASE_DATE "2026-12-13")
+set(docs ${CMAKE_CURRENT_BINARY_DIR}/packaging/docs)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/torvenka.6.in ${docs}/en/torvenka.6 @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/torvenka.ja.6.in ${docs}/ja/torvenka.6 @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog ${docs}/changelog COPYONLY)
+find_program(GZIP gzip REQUIRED)
+set(compressed_docs "")
+foreach(doc en/torvenka.6 ja/torvenka.6 changelog)
+  add_custom_command(OUTPUT ${docs}/${doc}.gz
+    COMMAND ${GZIP} -9nkf ${docs}/${doc}
+    DEPENDS ${docs}/${doc}
+    COMMENT "Compressing ${doc}"
+    VERBATIM)
+  list(APPEND compressed_docs ${docs}/${doc}.gz)
+endforeach()
+add_custom_target(torvenka_docs ALL DEPENDS ${compressed_docs})
+install(FILES ${docs}/en/torvenka.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${docs}/ja/torvenka.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man6)
+install(FILES ${docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # --- Debian package -------------------------------------------------------
 if(NOT CPACK_GENERATOR)
@@ -65,11 +94,16 @@ proverb drawn as brush pictures, go into a 9x9 grid so that each stands
 once in every row, every column and every 3x3 block. The game is in
 Japanese and comes with two puzzles.")
 # The Qt libraries come from dpkg-shlibdeps; what it cannot see is named here:
-# the xcb platform plugin Qt loads at run time, and the window's Japanese font.
+# the platform plugins Qt loads at run time (xcb, and wayland for a desktop
+# without X), and the window's Japanese font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-qpa-plugins, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Folders in the package are rwxr-xr-x, whatever the umask of whoever runs cpack.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staging-modes.cmake)
+# Folders in the package are rwxr-xr-x, whatever the umask of whoever runs
+# cpack; the program loses the sections a Debian build strips too.
+set(CPACK_TORVENKA_OBJCOPY "${CMAKE_OBJCOPY}")
+set(CPACK_TORVENKA_PROGRAM "${CPACK_PACKAGING_INSTALL_PREFIX}/${TORVENKA_INSTALL_GAMESDIR}/torvenka")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staging-modes.cmake
+                            ${CMAKE_CURRENT_LIST_DIR}/staging-strip.cmake)
 
 include(CPack)

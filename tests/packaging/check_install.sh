@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Installs the built game into a scratch prefix and builds its Debian package
 # into a scratch folder, then checks what a desktop and a package manager
-# will see: the program, the desktop entry, the hicolor icons, the AppStream
-# metainfo, and the package's control data and contents.
+# will see: the program, its command line, the desktop entry, the hicolor
+# icons, the AppStream metainfo, the manual pages and changelog, the
+# package's control data and contents, what lintian says of the package,
+# and that AppStream search finds the installed game.
 #
 #   check_install.sh <build dir> <source dir>
 #
 # CMAKE and CPACK name the tools (default: cmake and cpack from PATH).
 # Everything is written below one mktemp folder, removed on exit, so several
-# runs and other tests can go on at the same time.
+# runs and other tests can go on at the same time; the AppStream search sees
+# the package's files through bind mounts in a private mount namespace, gone
+# when the search ends, and never writes the system's AppStream cache.
 set -uo pipefail
 
 if [[ $# -ne 2 ]]; then
@@ -22,7 +26,7 @@ cpack=${CPACK:-cpack}
 
 missing=()
 for tool in "$cmake" "$cpack" desktop-file-validate appstreamcli dpkg-deb dpkg-query \
-            dpkg readelf ldd od timeout; do
+            dpkg readelf ldd od timeout lintian man lexgrog gzip zcat unshare mount localedef; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [[ ${#missing[@]} -gt 0 ]]; then
@@ -69,18 +73,26 @@ fi
 installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 printf '%s\n' "$installed" | sed 's/^/   /'
 
-# The program: an executable that finds all its libraries on this system and
-# does not look into the build tree or next to itself for any.
-program=$prefix/bin/torvenka
+# The program, in games/ as Debian puts games: an executable that finds all
+# its libraries on this system and does not look into the build tree or next
+# to itself for any.
+gamesdir=games
+program=$prefix/$gamesdir/torvenka
 if [[ ! -x $program ]]; then
-  fail "bin/torvenka is missing or not executable"
+  fail "$gamesdir/torvenka is missing or not executable"
 else
-  [[ $(od -An -c -N4 "$program" | tr -d ' ') == '177ELF' ]] || fail "bin/torvenka is not an ELF program"
+  [[ $(od -An -c -N4 "$program" | tr -d ' ') == '177ELF' ]] || fail "$gamesdir/torvenka is not an ELF program"
   search_path=$(readelf -d "$program" 2>/dev/null | grep -E '\((RPATH|RUNPATH)\)' || true)
-  [[ -z $search_path ]] || fail "bin/torvenka carries a library search path: $search_path"
+  [[ -z $search_path ]] || fail "$gamesdir/torvenka carries a library search path: $search_path"
   unresolved=$(ldd "$program" 2>&1 | grep 'not found' || true)
-  [[ -z $unresolved ]] || fail "bin/torvenka needs libraries that are not found: $unresolved"
+  [[ -z $unresolved ]] || fail "$gamesdir/torvenka needs libraries that are not found: $unresolved"
+  # Hardened as Debian builds programs: relocations resolved at start and
+  # then made read-only.
+  readelf -d "$program" | grep -qE '\(FLAGS\).*BIND_NOW' || fail "$gamesdir/torvenka is not linked with -z now"
+  readelf -lW "$program" | grep -q GNU_RELRO || fail "$gamesdir/torvenka is not linked with -z relro"
 fi
+stray_programs=$(cd "$prefix" && find . -path "./$gamesdir" -prune -o -type f -perm -u+x -print)
+[[ -z $stray_programs ]] || fail "programs installed outside $gamesdir/: $stray_programs"
 
 # The desktop entry: one file, named after a reverse-DNS application id.
 mapfile -t desktops < <(cd "$prefix" && find share/applications -name '*.desktop' 2>/dev/null)
@@ -106,8 +118,8 @@ exec_line=$(desktop_value "$desktop" Exec)
 exec_program=${exec_line%% *}
 if [[ $exec_program == /* ]]; then
   fail "Exec= names an absolute path ($exec_program), which breaks other prefixes"
-elif [[ ! -x $prefix/bin/$exec_program ]]; then
-  fail "Exec=$exec_line: no program bin/$exec_program was installed"
+elif [[ ! -x $prefix/$gamesdir/$exec_program ]]; then
+  fail "Exec=$exec_line: no program $gamesdir/$exec_program was installed"
 fi
 [[ $(desktop_value "$desktop" Terminal) == false ]] || fail "desktop entry does not say Terminal=false"
 [[ ";$(desktop_value "$desktop" Categories)" == *";Game;"* ]] || fail "desktop entry is not in the Game category"
@@ -147,16 +159,17 @@ else
   [[ -z $stray ]] || fail "icons not named after Icon=$icon: $stray"
 fi
 
-# The AppStream metainfo: named and identified by the same id, valid, and
-# pointing at the desktop entry and the program.
+# The AppStream metainfo: named and identified by the same id, valid even to
+# the pedantic checks, and pointing at the desktop entry and the program.
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+release=""
+release_date=""
 if [[ ! -f $metainfo ]]; then
   fail "no share/metainfo/$app_id.metainfo.xml"
-  release=""
 else
-  note "appstreamcli validate --no-net share/metainfo/$app_id.metainfo.xml"
-  if ! validation=$(appstreamcli validate --no-net "$metainfo" 2>&1); then
-    fail "appstreamcli validate: $validation"
+  note "appstreamcli validate --pedantic --no-net share/metainfo/$app_id.metainfo.xml"
+  if ! validation=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1); then
+    fail "appstreamcli validate --pedantic: $validation"
   fi
   echo "$validation"
   flat=$(tr -s ' \t\n' ' ' < "$metainfo")
@@ -166,14 +179,72 @@ else
   binaries=$(grep -oE '<binary>[^<]*</binary>' <<<"$flat" | sed -E 's|</?binary>||g')
   [[ -n $binaries ]] || fail "metainfo provides no binary"
   for b in $binaries; do
-    [[ -x $prefix/bin/$b ]] || fail "metainfo provides binary '$b', which was not installed"
+    [[ -x $prefix/$gamesdir/$b ]] || fail "metainfo provides binary '$b', which was not installed"
   done
   for tag in name summary; do
     grep -qE "<$tag xml:lang=\"ja\">[^<]+</$tag>" <<<"$flat" || fail "metainfo has no Japanese <$tag>"
   done
-  # Releases are listed newest first.
-  release=$(grep -oE '<release [^>]*version="[^"]+"' <<<"$flat" | head -n1 | sed -E 's/.*version="([^"]+)".*/\1/')
+  # Releases are listed newest first, each with its date.
+  newest=$(grep -oE '<release [^>]*>' <<<"$flat" | head -n1)
+  release=$(sed -nE 's/.*version="([^"]+)".*/\1/p' <<<"$newest")
+  release_date=$(sed -nE 's/.*date="([0-9]{4}-[0-9]{2}-[0-9]{2})".*/\1/p' <<<"$newest")
   [[ -n $release ]] || fail "metainfo lists no release"
+  [[ -n $release_date ]] || fail "the newest release in the metainfo has no date: $newest"
+  grep -qE '<content_rating type="oars-[0-9.]+"' <<<"$flat" || fail "metainfo has no OARS content rating"
+fi
+
+# ------------------------------------------------- command line, man pages --
+# The installed program answers --version and --help without a display.
+if [[ -x $program ]]; then
+  version_line=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$program" --version 2>&1)
+  [[ $version_line == "torvenka $release" ]] \
+    || fail "torvenka --version says '$version_line', not 'torvenka $release' (the newest release)"
+  help_text=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$program" --help 2>&1) \
+    || fail "torvenka --help failed: $help_text"
+  help_options=$(grep -oE '^  --[a-z-]+' <<<"$help_text" | tr -d ' ' | LC_ALL=C sort | tr '\n' ' ')
+  [[ $help_options == "--help --version " ]] || fail "torvenka --help lists options '$help_options'"
+fi
+
+# The manual page, in English and in Japanese: section 6 (games), compressed
+# as Debian wants, formatted by man without a warning, with a NAME line that
+# whatis can read, for this release, and naming exactly the options --help
+# lists.
+for page in share/man/man6/torvenka.6.gz share/man/ja/man6/torvenka.6.gz; do
+  if [[ ! -f $prefix/$page ]]; then
+    fail "no manual page $page"
+    continue
+  fi
+  gzip -t "$prefix/$page" || fail "$page is not gzip data"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/$page" 2>&1 >/dev/null)
+  [[ -z $warnings ]] || fail "man reports on $page: $warnings"
+  whatis=$(lexgrog "$prefix/$page" 2>&1)
+  [[ $whatis == *'"torvenka - '?*'"' ]] || fail "$page has no NAME line for whatis: $whatis"
+  th=$(zcat "$prefix/$page" | grep -m1 '^\.TH ')
+  [[ $th == '.TH TORVENKA 6 "'"$release_date"'" "torvenka '"$release"'"'* ]] \
+    || fail "$page is not for torvenka $release of $release_date: $th"
+  page_options=$(zcat "$prefix/$page" | awk '/^\.TP/ { getline; if ($0 ~ /^\.B \\-\\-/) print $2 }' \
+                 | sed 's/\\//g' | LC_ALL=C sort | tr '\n' ' ')
+  [[ $page_options == "--help --version " ]] || fail "$page describes options '$page_options'"
+done
+# The Japanese page is in Japanese.
+if [[ -f $prefix/share/man/ja/man6/torvenka.6.gz ]]; then
+  zcat "$prefix/share/man/ja/man6/torvenka.6.gz" | grep -q '^\.SH 遊び方' \
+    || fail "the Japanese manual page has no section 遊び方 (how to play)"
+fi
+
+# The changelog: a Debian changelog whose newest entry is the newest release,
+# of the same day as in the metainfo.
+changelog=$prefix/share/doc/torvenka/changelog.gz
+if [[ ! -f $changelog ]]; then
+  fail "no share/doc/torvenka/changelog.gz"
+else
+  top=$(zcat "$changelog" | head -n1)
+  [[ $top == "torvenka ($release) "* ]] || fail "changelog starts with '$top', not release $release"
+  # " -- Name <address>  Sun, 13 Dec 2026 12:00:00 +0900": the day as written.
+  signed=$(zcat "$changelog" | grep -m1 '^ -- ' | sed -E 's/.*>  [A-Za-z]{3}, ([0-9]{1,2} [A-Za-z]{3} [0-9]{4}) .*/\1/')
+  signed_day=$(date -u -d "$signed" +%F 2>/dev/null)
+  [[ $signed_day == "$release_date" ]] \
+    || fail "changelog's newest entry is of '$signed', not the metainfo's $release_date"
 fi
 
 # The installed program starts from its installed place (and keeps running
@@ -215,10 +286,11 @@ package=$(field Package); version=$(field Version); arch=$(field Architecture)
 [[ -n $(field Maintainer) && -n $(field Description) ]] || fail "package has no maintainer or description"
 
 # Depends: the Qt libraries found by dpkg-shlibdeps, and what Qt loads at run
-# time. Every package named must be one this machine has (it runs the game).
+# time (the X11 and the Wayland platform plugins). Every package named must be
+# one this machine has (it runs the game).
 depends=$(field Depends)
 mapfile -t wanted < <(tr ',' '\n' <<<"$depends" | sed -E 's/\([^)]*\)//g; s/^ +| +$//g' | grep -v '^$')
-for need in libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic qt6-qpa-plugins; do
+for need in libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic qt6-qpa-plugins qt6-wayland; do
   printf '%s\n' "${wanted[@]}" | tr '|' '\n' | sed 's/ //g' | grep -qx "$need" \
     || fail "Depends does not name $need: $depends"
 done
@@ -241,9 +313,11 @@ if [[ $packaged != "$expected" ]]; then
   fail "package contents differ from the installed files:
 $(diff <(echo "$expected") <(echo "$packaged") | grep '^[<>]' | sed 's/^</   not packaged:/; s/^>/   only packaged:/')"
 fi
-for path in ./usr/bin/torvenka ./usr/share/applications/"$app_id".desktop \
+for path in ./usr/games/torvenka ./usr/share/applications/"$app_id".desktop \
             ./usr/share/metainfo/"$app_id".metainfo.xml \
-            ./usr/share/icons/hicolor/256x256/apps/"$icon".png; do
+            ./usr/share/icons/hicolor/256x256/apps/"$icon".png \
+            ./usr/share/man/man6/torvenka.6.gz ./usr/share/man/ja/man6/torvenka.6.gz \
+            ./usr/share/doc/torvenka/changelog.gz ./usr/share/doc/torvenka/copyright; do
   grep -qxF "$path" <<<"$packaged" || fail "package lacks $path"
 done
 outside=$(awk '{ print $NF }' <<<"$contents" | grep -vE '^\./usr/' || true)
@@ -252,10 +326,65 @@ while read -r mode owner _ _ _ path; do
   [[ $owner == root/root ]] || fail "$path is owned by $owner"
   case $mode in
     d*) [[ $mode == drwxr-xr-x ]] || fail "$path has mode $mode" ;;
-    *)  if [[ $path == ./usr/bin/* ]]; then want=-rwxr-xr-x; else want=-rw-r--r--; fi
+    *)  if [[ $path == ./usr/games/* ]]; then want=-rwxr-xr-x; else want=-rw-r--r--; fi
         [[ $mode == "$want" ]] || fail "$path has mode $mode, not $want" ;;
   esac
 done <<<"$contents"
+
+# ---------------------------------------------------------------- lintian --
+# No errors and no warnings; the informational tags left are shown. (As root
+# lintian says it would rather not run as root, on standard error.)
+note "lintian --info --pedantic $(basename "$deb")"
+lintian --info --pedantic "$deb" > "$scratch/lintian.log" 2> "$scratch/lintian.err"
+grep -v 'running with root privileges' "$scratch/lintian.err" | sed 's/^/   /'
+sed 's/^/   /' "$scratch/lintian.log"
+complaints=$(grep -E '^[EW]: ' "$scratch/lintian.log" || true)
+[[ -z $complaints ]] || fail "lintian: $complaints"
+grep -qE '^[EWIPX]: |^N:' "$scratch/lintian.log" || note "lintian: no tags"
+if grep -qiE 'error|cannot|unable' "$scratch/lintian.err"; then
+  fail "lintian did not run cleanly: $(cat "$scratch/lintian.err")"
+fi
+
+# ------------------------------------------------------- AppStream search --
+# Once the package is installed, a software centre finds the game by its
+# keywords: the English ones on an English desktop, the Japanese ones on a
+# Japanese desktop (ja_JP.UTF-8, built into the scratch folder, as a fresh
+# machine has no Japanese locale). The package's files are unpacked into a
+# scratch root and bound over /usr/share/metainfo and /usr/share/applications
+# in a mount namespace of appstreamcli's own; its cache goes to the scratch
+# folder.
+note "appstreamcli search, with the package's files in place"
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+mkdir -p "$scratch/locale"
+localedef -i ja_JP -f UTF-8 "$scratch/locale/ja_JP.UTF-8" > "$scratch/localedef.log" 2>&1 \
+  || fail "could not build the ja_JP.UTF-8 locale: $(cat "$scratch/localedef.log")"
+namespace=(unshare --mount)
+[[ $(id -u) -eq 0 ]] || namespace+=(--map-root-user)
+search_results=$("${namespace[@]}" bash -c '
+  root=$1 scratch=$2; shift 2
+  mount --bind "$root/usr/share/metainfo" /usr/share/metainfo || exit 1
+  mount --bind "$root/usr/share/applications" /usr/share/applications || exit 1
+  for search in "$@"; do
+    locale=${search%%:*} term=${search#*:}
+    found=$(LOCPATH="$scratch/locale" LC_ALL=$locale \
+            appstreamcli search "$term" --cachepath "$scratch/appstream-$locale" --no-cache 2>&1 \
+            | grep -oE "[a-z0-9.]+\.torvenka \[desktop-application\]" | head -n1)
+    echo "$locale $term ${found:-nothing}"
+  done' search "$root" "$scratch" \
+    C.UTF-8:sudoku C.UTF-8:puzzle C.UTF-8:kanji C.UTF-8:proverb \
+    ja_JP.UTF-8:数独 ja_JP.UTF-8:ナンプレ ja_JP.UTF-8:パズル ja_JP.UTF-8:漢字 ja_JP.UTF-8:ことわざ 2>&1)
+status=$?
+sed 's/^/   /' <<<"$search_results"
+if [[ $status -ne 0 ]]; then
+  fail "could not bind the package's files in a mount namespace (unshare --mount)"
+else
+  while read -r locale term found; do
+    [[ $found == "$app_id [desktop-application]" ]] \
+      || fail "appstreamcli search '$term' on a $locale desktop finds ${found:-nothing}, not $app_id"
+  done <<<"$search_results"
+  [[ $(wc -l <<<"$search_results") -eq 9 ]] || fail "expected nine searches, got: $search_results"
+fi
 
 if [[ $failures -gt 0 ]]; then
   echo "$failures check(s) failed" >&2
