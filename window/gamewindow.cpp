@@ -1,5 +1,7 @@
 #include "window/gamewindow.h"
 
+#include "window/eventsound.h"
+#include "window/themesound.h"
 #include "window/windowlayout.h"
 
 #include <QApplication>
@@ -91,8 +93,10 @@ GameWindow::GameWindow()
     clock = new Timer(this);
     clock->setInterval(100);
 
-    m_beeper = [] { QApplication::beep(); };
+    m_beeper = [this] { ringBell(); };
 }
+
+GameWindow::~GameWindow() = default;
 
 void GameWindow::createLabels()
 {
@@ -195,6 +199,20 @@ void GameWindow::showEvent(QShowEvent *event)
 void GameWindow::beep()
 {
     m_beeper();
+}
+
+// The sound theme's bell, which desktops play through their sound server;
+// where it cannot be heard, the display's own bell (X11 has one, Wayland
+// none). Nothing of this is loaded before the first mistake.
+void GameWindow::ringBell()
+{
+    if (!m_bell) {
+        auto bell = std::make_shared<ThemeSound>("bell", "Torvenka",
+                                                 QGuiApplication::desktopFileName().toStdString());
+        m_bell = std::make_unique<EventSound>([bell] { return bell->play(); },
+                                              [] { QApplication::beep(); });
+    }
+    m_bell->play();
 }
 
 const std::array<PictureBox *, GameWindow::SymbolCount> &GameWindow::pictureStore(PuzzleBook::SymbolSet set) const

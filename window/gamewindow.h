@@ -8,6 +8,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+
+class EventSound;
 
 // The game's one window and every control in it. Control arrays are
 // zero-based: cells[k] is board cell k, counted row by row from the top left.
@@ -20,12 +23,13 @@ public:
     static constexpr int BlockLineCount = 4;
 
     GameWindow();
+    ~GameWindow() override;
 
     // Sends every event of the window to `events`. Load is sent the first
     // time the window is shown, before it appears.
     void connectTo(WindowEvents &events);
 
-    // Sounds the system beep, or whatever a test put in its place.
+    // Sounds the desktop's bell, or whatever a test put in its place.
     void beep();
     void setBeeper(std::function<void()> beeper) { m_beeper = std::move(beeper); }
 
@@ -73,8 +77,10 @@ private:
     void createLabels();
     void createPictureBoxes();
     void createTextBoxesAndButtons();
+    void ringBell();
 
     WindowEvents *m_events = nullptr;
     bool m_loaded = false;
     std::function<void()> m_beeper;
+    std::unique_ptr<EventSound> m_bell; // made on the first beep
 };

@@ -12,17 +12,30 @@ XS_TIMEOUT=${XS_TIMEOUT:-20}   # seconds any single wait may take
 XS_NAME=$(basename "$0" .sh)   # names the screenshots a test leaves behind
 XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/torvenka-e2e.XXXXXX")
 XS_SHOT="$XS_WORK/shot.miff"   # the latest screenshot, of the window's inner area
+XS_SCREEN=${XS_SCREEN:-1280x1024} # the X server's screen size
 XS_XVFB_PID='' XS_GAME_PID='' XS_WIN=''
+XS_DAEMON_PIDS=()                  # window manager, compositor, sound server
 XS_WIN_X=0 XS_WIN_Y=0 XS_WIN_W=0 XS_WIN_H=0 # the inner area on the screen
+# No sound from the game reaches this machine's own sound server or
+# devices: a test that listens starts a sound server of its own.
+export CANBERRA_DRIVER=pulse PULSE_SERVER="unix:$XS_WORK/no-sound-server"
 
+_xs_stop() {
+    if [[ -n $1 ]] && kill -0 "$1" 2>/dev/null; then
+        kill "$1" 2>/dev/null || true
+        wait "$1" 2>/dev/null || true
+    fi
+}
+
+# Stops the game, then whatever else a test started, last started first,
+# then the X server; runs however the test ends.
 xs_cleanup() {
-    local pid
-    for pid in "$XS_GAME_PID" "$XS_XVFB_PID"; do
-        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
+    local i
+    _xs_stop "$XS_GAME_PID"
+    for ((i = ${#XS_DAEMON_PIDS[@]} - 1; i >= 0; i--)); do
+        _xs_stop "${XS_DAEMON_PIDS[i]}"
     done
+    _xs_stop "$XS_XVFB_PID"
     rm -rf "$XS_WORK"
 }
 trap xs_cleanup EXIT
@@ -80,7 +93,7 @@ _xs_display_ready() {
 # Starts Xvfb on whatever display number is free and points DISPLAY at it.
 xs_start_x() {
     : >"$XS_WORK/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${XS_SCREEN}x24" -nolisten tcp \
         3>"$XS_WORK/display" >"$XS_WORK/xvfb.log" 2>&1 &
     XS_XVFB_PID=$!
     xs_wait_until "X server starts" _xs_display_ready
@@ -89,12 +102,13 @@ xs_start_x() {
     xs_note "X server on $DISPLAY"
 }
 
-# Starts the X server and the game in it, and waits for the game's window.
+# Starts the X server (unless xs_start_x already did) and the game in it,
+# and waits for the game's window.
 xs_start_game() {
     local exe=${1:?usage: xs_start_game /path/to/torvenka}
     [[ -f $exe && -x $exe ]] || xs_fail "no program at $exe"
     exe=$(realpath "$exe")
-    xs_start_x
+    [[ -n $XS_XVFB_PID ]] || xs_start_x
     # A private runtime dir keeps Qt from complaining about a missing one;
     # the game must come up on this X server at scale 1, whatever the caller's
     # environment says.
@@ -134,6 +148,10 @@ xs_window_size() {
     xs_window_info | awk -F': +' '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 }
         END { print w "x" h }'
 }
+
+# Remembers a program the test started in the background (a window
+# manager, a compositor, a sound server), to stop it when the test ends.
+xs_track() { XS_DAEMON_PIDS+=("$1"); }
 
 # ---- input ----
 
