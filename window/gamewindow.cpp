@@ -1,11 +1,14 @@
 #include "window/gamewindow.h"
 
 #include "window/eventsound.h"
+#include "window/screenfit.h"
 #include "window/themesound.h"
 #include "window/windowlayout.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -193,7 +196,33 @@ void GameWindow::showEvent(QShowEvent *event)
         m_loaded = true;
         m_events->windowOpened();
     }
+    if (!m_placed)
+        windowHandle()->installEventFilter(this);
     QWidget::showEvent(event);
+}
+
+// The window manager frames the window before it first comes on screen, so
+// only then is the whole window's size known.
+bool GameWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        if (!m_placed) {
+            m_placed = true;
+            keepOnScreen();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The first position keeps the rules and the credits at the bottom on
+// screen: a window that does not fit there is moved just enough, once; after
+// that the player puts it wherever they like.
+void GameWindow::keepOnScreen()
+{
+    const QPoint fitted = fittedTopLeft(frameGeometry(), screen()->availableGeometry());
+    if (fitted != frameGeometry().topLeft())
+        move(fitted);
 }
 
 void GameWindow::beep()

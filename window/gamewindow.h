@@ -72,15 +72,18 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createLabels();
     void createPictureBoxes();
     void createTextBoxesAndButtons();
     void ringBell();
+    void keepOnScreen();
 
     WindowEvents *m_events = nullptr;
     bool m_loaded = false;
+    bool m_placed = false; // checked against the screen once, when first on screen
     std::function<void()> m_beeper;
     std::unique_ptr<EventSound> m_bell; // made on the first beep
 };

@@ -102,6 +102,20 @@ xs_start_x() {
     xs_note "X server on $DISPLAY"
 }
 
+_xs_wm_ready() {
+    kill -0 "$1" 2>/dev/null || { cat "$XS_WORK/wm.log"; return 2; }
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# Starts openbox, a window manager that puts windows where they ask to go,
+# on the X server, and waits until it manages the screen.
+xs_start_window_manager() {
+    openbox --sm-disable >"$XS_WORK/wm.log" 2>&1 &
+    xs_track $!
+    xs_wait_until "the window manager starts" _xs_wm_ready $!
+    xs_note "openbox manages $DISPLAY"
+}
+
 # Starts the X server (unless xs_start_x already did) and the game in it,
 # and waits for the game's window.
 xs_start_game() {
@@ -142,6 +156,21 @@ _xs_find_window() {
 }
 
 xs_window_info() { xwininfo -id "$XS_WIN"; }
+
+# The window with its frame, as "x y w h" on the screen: the window
+# manager's frame around it, or the window itself when it has none.
+xs_frame_geometry() {
+    local id=$XS_WIN parent root
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    while parent=$(xwininfo -tree -id "$id" | awk '/Parent window id:/ { print $4 }') &&
+        [[ $parent != "$root" ]]; do
+        id=$parent
+    done
+    xwininfo -id "$id" | awk -F': +' '
+        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 }
+        END { print x, y, w, h }'
+}
 
 # The window's inner size as WIDTHxHEIGHT.
 xs_window_size() {
@@ -228,6 +257,14 @@ xs_has_ink() {
     dark=$(xs_dark_percent "$@")
     echo "${dark}% dark pixels, wanted over 1%"
     awk -v d="$dark" 'BEGIN { exit !(d > 1) }'
+}
+
+# The rectangle x y w h is not one flat colour (it shows text or lines).
+xs_has_detail() {
+    local spread
+    spread=$(_xs_crop "$@" | convert miff:- -colorspace Gray -format '%[fx:100*standard_deviation]' info:)
+    echo "grey spread ${spread}%, wanted over 2%"
+    awk -v s="$spread" 'BEGIN { exit !(s > 2) }'
 }
 
 # The rectangle x y w h no longer has the fingerprint $5.
