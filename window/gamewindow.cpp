@@ -1,6 +1,7 @@
 #include "window/gamewindow.h"
 
 #include "window/eventsound.h"
+#include "window/maximizeguard.h"
 #include "window/screenfit.h"
 #include "window/themesound.h"
 #include "window/windowlayout.h"
@@ -196,8 +197,11 @@ void GameWindow::showEvent(QShowEvent *event)
         m_loaded = true;
         m_events->windowOpened();
     }
-    if (!m_placed)
+    if (!m_placed) {
         windowHandle()->installEventFilter(this);
+        if (QGuiApplication::platformName().startsWith(u"wayland"_s))
+            new MaximizeGuard(*this);
+    }
     QWidget::showEvent(event);
 }
 

@@ -184,9 +184,13 @@ xs_track() { XS_DAEMON_PIDS+=("$1"); }
 
 # ---- input ----
 
-# Left click at x, y of the window.
+# Left click at x, y of the window; then the pointer goes to
+# XS_POINTER_REST ("x y" on the screen) if set, for a screen whose pictures
+# include the pointer.
+XS_POINTER_REST=''
 xs_click() {
-    xdotool mousemove --window "$XS_WIN" "$1" "$2" click 1
+    xdotool mousemove $((XS_WIN_X + $1)) $((XS_WIN_Y + $2)) click 1
+    if [[ -n $XS_POINTER_REST ]]; then xdotool mousemove $XS_POINTER_REST; fi
 }
 
 # ---- looking at the screen ----
