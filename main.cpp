@@ -6,7 +6,7 @@
 
 int main(int argc, char *argv[])
 {
-    const QByteArray platform = preferredPlatform(QProcessEnvironment::systemEnvironment());
+    const QByteArray platform = preferredPlatform(DesktopEnvironment::ofThisProcess());
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);

@@ -50,10 +50,16 @@ void PlatformChoiceTest::platformForTheDesktop()
 {
     QFETCH(QStringList, variables);
     QFETCH(QByteArray, platform);
-    QProcessEnvironment environment;
+    DesktopEnvironment environment;
+    QByteArray DesktopEnvironment::*const fields[]{&DesktopEnvironment::qtPlatform, &DesktopEnvironment::display,
+                                                   &DesktopEnvironment::waylandDisplay,
+                                                   &DesktopEnvironment::currentDesktop};
+    const QStringList names{u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"XDG_CURRENT_DESKTOP"_s};
     for (const QString &variable : variables) {
         const qsizetype equals = variable.indexOf(u'=');
-        environment.insert(variable.left(equals), variable.mid(equals + 1));
+        const qsizetype field = names.indexOf(variable.left(equals));
+        if (field >= 0)
+            environment.*fields[field] = variable.mid(equals + 1).toUtf8();
     }
     QCOMPARE(preferredPlatform(environment), platform);
 }

@@ -1,26 +1,20 @@
 #include "window/platformchoice.h"
 
-#include <QStringList>
+#include <QList>
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
-// XDG_CURRENT_DESKTOP is a colon-separated list, such as "ubuntu:GNOME".
-bool onGnome(const QProcessEnvironment &environment)
+DesktopEnvironment DesktopEnvironment::ofThisProcess()
 {
-    const QStringList desktops = environment.value(u"XDG_CURRENT_DESKTOP"_s).split(u':');
-    return desktops.contains(u"GNOME"_s, Qt::CaseInsensitive);
+    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
+            qgetenv("XDG_CURRENT_DESKTOP")};
 }
 
-} // namespace
-
-QByteArray preferredPlatform(const QProcessEnvironment &environment)
+QByteArray preferredPlatform(const DesktopEnvironment &environment)
 {
-    const auto isSet = [&environment](const QString &name) { return !environment.value(name).isEmpty(); };
-    if (isSet(u"QT_QPA_PLATFORM"_s))
+    if (!environment.qtPlatform.isEmpty())
         return {};
-    if (onGnome(environment) && isSet(u"DISPLAY"_s) && isSet(u"WAYLAND_DISPLAY"_s))
+    // A colon-separated list, such as "ubuntu:GNOME".
+    const bool onGnome = environment.currentDesktop.toLower().split(':').contains("gnome");
+    if (onGnome && !environment.display.isEmpty() && !environment.waylandDisplay.isEmpty())
         return "xcb;wayland";
     return {};
 }
