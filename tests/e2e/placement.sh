@@ -27,10 +27,7 @@ _frame_is_at() {
 }
 xs_expect "the frame is at $3, wholly on the screen" _frame_is_at
 
-# The inner area's place on the screen follows the frame's.
-read -r XS_WIN_X XS_WIN_Y XS_WIN_W XS_WIN_H < <(xs_window_info | awk -F': +' '
-    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-    /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }')
+xs_locate_window # the inner area has moved with the frame
 xs_expect "the credits at the bottom are on the screen" xs_has_detail $CREDITS
 size=$(xs_window_size)
 [[ $size == 681x669 ]] || xs_fail "the window's inner size is $size, wanted 681x669"

@@ -25,7 +25,7 @@ _wayland_window() {
 open_on() {
     xs_note "desktop $1, DISPLAY=$2"
     env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP="$1" \
-        DISPLAY="$2" WAYLAND_DISPLAY=$WS_SOCKET XDG_RUNTIME_DIR="$WS_RUNTIME" \
+        DISPLAY="$2" WAYLAND_DISPLAY="$WS_SOCKET" XDG_RUNTIME_DIR="$WS_RUNTIME" \
         "$exe" >"$XS_WORK/game.log" 2>&1 &
     XS_GAME_PID=$!
     xs_wait_until "the window opens on $3 on $1" "_$3_window"

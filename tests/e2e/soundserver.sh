@@ -16,7 +16,8 @@ _ss_server_ready() {
 # Starts PulseAudio with a null sink named "listen" on a socket of its own,
 # and points the game and the tools at it.
 ss_start_sound_server() {
-    mkdir -m 700 -p "$SS_DIR/runtime"
+    mkdir -p "$SS_DIR"
+    mkdir -m 700 "$SS_DIR/runtime"
     # -n: no configuration of this machine, only the two modules given.
     HOME="$SS_DIR" XDG_RUNTIME_DIR="$SS_DIR/runtime" \
         pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 \

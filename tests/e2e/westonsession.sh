@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2034 # sets XS_ variables that the xs_ helpers read
 # Shared by the end-to-end tests on Wayland: weston, the reference Wayland
 # compositor, shows its desktop in a window of the private X server and
 # takes the X server's pointer as its own, so xdotool clicks reach the game
@@ -24,7 +25,7 @@ _ws_output_ready() {
 # Starts weston's desktop shell with a WIDTH x HEIGHT output ($1, $2), scale
 # $3 (default 1), on the X server.
 ws_start_weston() {
-    mkdir -m 700 -p "$WS_RUNTIME"
+    mkdir -m 700 "$WS_RUNTIME"
     # --idle-time=0: no screen lock however long a test takes.
     XDG_RUNTIME_DIR="$WS_RUNTIME" weston --backend=x11-backend.so --use-pixman --no-config \
         --width="$1" --height="$2" --scale="${3:-1}" --idle-time=0 --socket=$WS_SOCKET \

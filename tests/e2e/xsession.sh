@@ -133,11 +133,17 @@ xs_start_game() {
         "$exe" >"$XS_WORK/game.log" 2>&1 &
     XS_GAME_PID=$!
     xs_wait_until "a window titled \"$XS_TITLE\" appears" _xs_find_window
+    xs_locate_window
+    xs_note "window $XS_WIN, ${XS_WIN_W}x$XS_WIN_H at $XS_WIN_X,$XS_WIN_Y"
+}
+
+# Reads where the window's inner area is on the screen now (after a window
+# manager moved it, say).
+xs_locate_window() {
     read -r XS_WIN_X XS_WIN_Y XS_WIN_W XS_WIN_H < <(xs_window_info | awk -F': +' '
         /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
         /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 }
         END { print x, y, w, h }')
-    xs_note "window $XS_WIN, ${XS_WIN_W}x$XS_WIN_H at $XS_WIN_X,$XS_WIN_Y"
 }
 
 # Finds a viewable window with exactly the game's title; sets XS_WIN.
@@ -190,7 +196,7 @@ xs_track() { XS_DAEMON_PIDS+=("$1"); }
 XS_POINTER_REST=''
 xs_click() {
     xdotool mousemove $((XS_WIN_X + $1)) $((XS_WIN_Y + $2)) click 1
-    if [[ -n $XS_POINTER_REST ]]; then xdotool mousemove $XS_POINTER_REST; fi
+    if [[ -n $XS_POINTER_REST ]]; then xdotool mousemove "${XS_POINTER_REST% *}" "${XS_POINTER_REST#* }"; fi
 }
 
 # ---- looking at the screen ----
