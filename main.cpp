@@ -1,6 +1,7 @@
 #include "game/game.h"
 #include "window/commandline.h"
 #include "window/gamewindow.h"
+#include "window/platformchoice.h"
 
 #include <QApplication>
 
@@ -20,6 +21,9 @@ int main(int argc, char *argv[])
         return verdict.exitStatus;
     }
 
+    const QByteArray platform = preferredPlatform(DesktopEnvironment::ofThisProcess());
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     // Lets Wayland desktops match the window to its menu entry and icon.

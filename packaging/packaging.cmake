@@ -98,6 +98,10 @@ Japanese and comes with two puzzles.")
 # without X), and the window's Japanese font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-qpa-plugins, qt6-wayland")
+# The beep plays the sound theme's bell through libcanberra, which the game
+# opens itself on the first mistake (so dpkg-shlibdeps cannot see it); without
+# it the game still plays, ringing the display's bell.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, libcanberra-pulse, sound-theme-freedesktop")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Folders in the package are rwxr-xr-x, whatever the umask of whoever runs
 # cpack; the program loses the sections a Debian build strips too.

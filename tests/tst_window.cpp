@@ -7,6 +7,7 @@
 #include "window/windowlayout.h"
 
 #include <QFontInfo>
+#include <QScreen>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,11 @@ void WindowTest::windowTitleSizeAndPlace()
     QCOMPARE(w.window.size(), QSize(681, 669));
     QCOMPARE(w.window.minimumSize(), w.window.maximumSize()); // fixed in size
     QVERIFY(!w.window.windowIcon().isNull());
+    // The offscreen screen is 800 pixels high, too low for the window at
+    // 51, 170 in its 2-pixel frame: it is moved up just enough, keeping its
+    // left edge.
+    QCOMPARE(w.window.screen()->availableGeometry(), QRect(0, 0, 800, 800));
+    QCOMPARE(w.window.frameGeometry(), QRect(51, 127, 685, 673));
 }
 
 void WindowTest::controlPlaces_data()

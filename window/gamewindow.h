@@ -10,6 +10,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+
+class EventSound;
 
 // The game's one window and every control in it. Control arrays are
 // zero-based: cells[k] is board cell k, counted row by row from the top left.
@@ -22,12 +25,13 @@ public:
     static constexpr int BlockLineCount = 4;
 
     GameWindow();
+    ~GameWindow() override;
 
     // Sends every event of the window to `events`. Load is sent the first
     // time the window is shown, before it appears.
     void connectTo(WindowEvents &events);
 
-    // Sounds the system beep, or whatever a test put in its place.
+    // Sounds the desktop's bell, or whatever a test put in its place.
     void beep();
     void setBeeper(std::function<void()> beeper) { m_beeper = std::move(beeper); }
 
@@ -74,6 +78,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createLabels();
@@ -82,8 +87,12 @@ private:
     void createKeyboardCursors();
     void connectKeys();
     void clickMiddleOf(const QWidget *box);
+    void ringBell();
+    void keepOnScreen();
 
     QPointer<WindowEvents> m_events;
     bool m_loaded = false;
+    bool m_placed = false; // checked against the screen once, when first on screen
     std::function<void()> m_beeper;
+    std::unique_ptr<EventSound> m_bell; // made on the first beep
 };

@@ -12,17 +12,30 @@ XS_TIMEOUT=${XS_TIMEOUT:-20}   # seconds any single wait may take
 XS_NAME=$(basename "$0" .sh)   # names the screenshots a test leaves behind
 XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/torvenka-e2e.XXXXXX")
 XS_SHOT="$XS_WORK/shot.miff"   # the latest screenshot, of the window's inner area
+XS_SCREEN=${XS_SCREEN:-1280x1024} # the X server's screen size
 XS_XVFB_PID='' XS_GAME_PID='' XS_WIN=''
+XS_DAEMON_PIDS=()                  # window manager, compositor, sound server
 XS_WIN_X=0 XS_WIN_Y=0 XS_WIN_W=0 XS_WIN_H=0 # the inner area on the screen
+# No sound from the game reaches this machine's own sound server or
+# devices: a test that listens starts a sound server of its own.
+export CANBERRA_DRIVER=pulse PULSE_SERVER="unix:$XS_WORK/no-sound-server"
 
+_xs_stop() {
+    if [[ -n $1 ]] && kill -0 "$1" 2>/dev/null; then
+        kill "$1" 2>/dev/null || true
+        wait "$1" 2>/dev/null || true
+    fi
+}
+
+# Stops the game, then whatever else a test started, last started first,
+# then the X server; runs however the test ends.
 xs_cleanup() {
-    local pid
-    for pid in "$XS_GAME_PID" "$XS_XVFB_PID"; do
-        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
+    local i
+    _xs_stop "$XS_GAME_PID"
+    for ((i = ${#XS_DAEMON_PIDS[@]} - 1; i >= 0; i--)); do
+        _xs_stop "${XS_DAEMON_PIDS[i]}"
     done
+    _xs_stop "$XS_XVFB_PID"
     rm -rf "$XS_WORK"
 }
 trap xs_cleanup EXIT
@@ -80,7 +93,7 @@ _xs_display_ready() {
 # Starts Xvfb on whatever display number is free and points DISPLAY at it.
 xs_start_x() {
     : >"$XS_WORK/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${XS_SCREEN}x24" -nolisten tcp \
         3>"$XS_WORK/display" >"$XS_WORK/xvfb.log" 2>&1 &
     XS_XVFB_PID=$!
     xs_wait_until "X server starts" _xs_display_ready
@@ -89,12 +102,27 @@ xs_start_x() {
     xs_note "X server on $DISPLAY"
 }
 
-# Starts the X server and the game in it, and waits for the game's window.
+_xs_wm_ready() {
+    kill -0 "$1" 2>/dev/null || { cat "$XS_WORK/wm.log"; return 2; }
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# Starts openbox, a window manager that puts windows where they ask to go,
+# on the X server, and waits until it manages the screen.
+xs_start_window_manager() {
+    openbox --sm-disable >"$XS_WORK/wm.log" 2>&1 &
+    xs_track $!
+    xs_wait_until "the window manager starts" _xs_wm_ready $!
+    xs_note "openbox manages $DISPLAY"
+}
+
+# Starts the X server (unless xs_start_x already did) and the game in it,
+# and waits for the game's window.
 xs_start_game() {
     local exe=${1:?usage: xs_start_game /path/to/torvenka}
     [[ -f $exe && -x $exe ]] || xs_fail "no program at $exe"
     exe=$(realpath "$exe")
-    xs_start_x
+    [[ -n $XS_XVFB_PID ]] || xs_start_x
     # A private runtime dir keeps Qt from complaining about a missing one;
     # the game must come up on this X server at scale 1, whatever the caller's
     # environment says.
@@ -105,11 +133,17 @@ xs_start_game() {
         "$exe" >"$XS_WORK/game.log" 2>&1 &
     XS_GAME_PID=$!
     xs_wait_until "a window titled \"$XS_TITLE\" appears" _xs_find_window
+    xs_locate_window
+    xs_note "window $XS_WIN, ${XS_WIN_W}x$XS_WIN_H at $XS_WIN_X,$XS_WIN_Y"
+}
+
+# Reads where the window's inner area is on the screen now (after a window
+# manager moved it, say).
+xs_locate_window() {
     read -r XS_WIN_X XS_WIN_Y XS_WIN_W XS_WIN_H < <(xs_window_info | awk -F': +' '
         /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
         /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 }
         END { print x, y, w, h }')
-    xs_note "window $XS_WIN, ${XS_WIN_W}x$XS_WIN_H at $XS_WIN_X,$XS_WIN_Y"
 }
 
 # Finds a viewable window with exactly the game's title; sets XS_WIN.
@@ -129,17 +163,40 @@ _xs_find_window() {
 
 xs_window_info() { xwininfo -id "$XS_WIN"; }
 
+# The window with its frame, as "x y w h" on the screen: the window
+# manager's frame around it, or the window itself when it has none.
+xs_frame_geometry() {
+    local id=$XS_WIN parent root
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    while parent=$(xwininfo -tree -id "$id" | awk '/Parent window id:/ { print $4 }') &&
+        [[ $parent != "$root" ]]; do
+        id=$parent
+    done
+    xwininfo -id "$id" | awk -F': +' '
+        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 }
+        END { print x, y, w, h }'
+}
+
 # The window's inner size as WIDTHxHEIGHT.
 xs_window_size() {
     xs_window_info | awk -F': +' '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 }
         END { print w "x" h }'
 }
 
+# Remembers a program the test started in the background (a window
+# manager, a compositor, a sound server), to stop it when the test ends.
+xs_track() { XS_DAEMON_PIDS+=("$1"); }
+
 # ---- input ----
 
-# Left click at x, y of the window.
+# Left click at x, y of the window; then the pointer goes to
+# XS_POINTER_REST ("x y" on the screen) if set, for a screen whose pictures
+# include the pointer.
+XS_POINTER_REST=''
 xs_click() {
-    xdotool mousemove --window "$XS_WIN" "$1" "$2" click 1
+    xdotool mousemove $((XS_WIN_X + $1)) $((XS_WIN_Y + $2)) click 1
+    if [[ -n $XS_POINTER_REST ]]; then xdotool mousemove "${XS_POINTER_REST% *}" "${XS_POINTER_REST#* }"; fi
 }
 
 # ---- looking at the screen ----
@@ -210,6 +267,14 @@ xs_has_ink() {
     dark=$(xs_dark_percent "$@")
     echo "${dark}% dark pixels, wanted over 1%"
     awk -v d="$dark" 'BEGIN { exit !(d > 1) }'
+}
+
+# The rectangle x y w h is not one flat colour (it shows text or lines).
+xs_has_detail() {
+    local spread
+    spread=$(_xs_crop "$@" | convert miff:- -colorspace Gray -format '%[fx:100*standard_deviation]' info:)
+    echo "grey spread ${spread}%, wanted over 2%"
+    awk -v s="$spread" 'BEGIN { exit !(s > 2) }'
 }
 
 # The rectangle x y w h no longer has the fingerprint $5.

@@ -294,6 +294,10 @@ for need in libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic qt6-qpa-p
   printf '%s\n' "${wanted[@]}" | tr '|' '\n' | sed 's/ //g' | grep -qx "$need" \
     || fail "Depends does not name $need: $depends"
 done
+recommends=$(field Recommends)
+for need in libcanberra0 libcanberra-pulse sound-theme-freedesktop; do
+  grep -qw -- "$need" <<<"$recommends" || fail "Recommends does not name $need: $recommends"
+done
 for alternatives in "${wanted[@]}"; do
   known=no
   IFS='|' read -r -a names <<<"$alternatives"
