@@ -250,7 +250,7 @@ void drawCoverScene(QPainter &painter, const QFont &brush, const QFont &gothic, 
     painter.drawLine(QPointF(11, 45), QPointF(21, 45));
     painter.drawLine(QPointF(w - 21, 45), QPointF(w - 11, 45));
 
-    // The puzzle page: a sheet lying askew behind, then the page itself.
+    // The puzzle page: a second page lying askew behind it, then the page itself.
     const qreal cell = 11;
     const QRectF page(22, 58, 9 * cell, 9 * cell);
     painter.setPen(Qt::NoPen);
