@@ -1,6 +1,6 @@
-"""Shared pieces of the desktop benchmarks in bench/: one private Xvfb, an
-Xlib connection through ctypes, window watching, /proc readings and xdotool
-clicks.  Python 3 standard library only.
+"""Shared pieces of the desktop benchmarks in bench/: the session they run
+in (bench/session), an Xlib connection through ctypes, window watching,
+/proc readings and xdotool clicks.  Python 3 standard library only.
 
 Nothing here judges a figure; the scripts only print what they measure.
 """
@@ -13,15 +13,51 @@ import shutil
 import signal
 import statistics
 import subprocess
+import sys
 import tempfile
 import time
 
 REPO_ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_PROGRAM = os.path.join(REPO_ROOT, "build", "torvenka")
+SESSION = os.path.join(REPO_ROOT, "bench", "session")
+WINDOW_PLACES = os.path.join(REPO_ROOT, "tests", "e2e", "window-places")
 
-# The set-up button ("問題セット") sits at 560, 40 in the window's inner
-# area and is 89x49; its middle is where the benchmarks click.
-SETUP_BUTTON_CENTRE = (560 + 44, 40 + 24)
+
+def window_places(path=WINDOW_PLACES):
+    """The name='value' lines of the places file the end-to-end tests share,
+    as a dict of strings."""
+    places = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line and not line.startswith("#"):
+                name, _, value = line.partition("=")
+                places[name] = value.strip("'")
+    return places
+
+
+def centre_of(rectangle):
+    """The middle of a "left top width height" place, where a click goes."""
+    left, top, width, height = map(int, rectangle.split())
+    return left + width // 2, top + height // 2
+
+
+# Where the benchmarks click to start the game's clock: the set-up button
+# (問題セット).
+SETUP_BUTTON_CENTRE = centre_of(window_places()["set_up_button"])
+
+
+def in_session(session_bus=True):
+    """Returns the X display of the benchmark session. Outside one, runs
+    this same script again inside bench/session (a fresh Xvfb and a
+    session bus), and exits with its status."""
+    display = os.environ.get("TORVENKA_BENCH_DISPLAY")
+    if display:
+        return display
+    sys.stdout.flush()
+    argv = [SESSION] + ([] if session_bus else ["--no-session-bus"])
+    argv += [sys.executable, os.path.abspath(sys.argv[0])] + sys.argv[1:]
+    os.execv(SESSION, argv)
 
 IS_VIEWABLE = 2  # XWindowAttributes.map_state
 
@@ -156,45 +192,6 @@ class Xlib:
         return None
 
 
-# ---------------------------------------------------------------- Xvfb ----
-
-class Xvfb:
-    """One fresh Xvfb on a free display number, no window manager."""
-
-    def __init__(self, size="1280x1024x24"):
-        read_fd, write_fd = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size,
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        number = b""
-        deadline = time.monotonic() + 20
-        while not number.endswith(b"\n"):
-            if time.monotonic() > deadline or self.proc.poll() is not None:
-                os.close(read_fd)
-                self.stop()
-                raise RuntimeError("Xvfb did not start")
-            chunk = os.read(read_fd, 64)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_fd)
-        if not number.strip():
-            self.stop()
-            raise RuntimeError("Xvfb gave no display number")
-        self.display = ":" + number.decode().strip()
-
-    def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
-
-
 def child_environment(display):
     env = dict(os.environ)
     env["DISPLAY"] = display
@@ -205,29 +202,34 @@ def child_environment(display):
 
 # ------------------------------------------------------------ commands ----
 
-def command_words(command, snapshot_dir=None):
-    """A shell-quoted command line as argv. With snapshot_dir, a program
-    named by a path inside this repository (e.g. build/torvenka) is copied
-    there first, so a rebuild during the run cannot change what is measured.
-    `env VAR=VALUE ...` prefixes are looked through."""
-    words = shlex.split(command)
-    if not words:
-        raise ValueError("empty command")
-    if snapshot_dir is None:
-        return words
+def _program_index(words):
+    """Where the program is in argv, past an `env VAR=VALUE ...` prefix."""
     i = 0
     if os.path.basename(words[0]) == "env":
         i = 1
         while i < len(words) and ("=" in words[i] or words[i].startswith("-")):
             i += 1
-    if i < len(words) and "/" in words[i]:
+    return i
+
+
+def command_words(command, snapshot_dir=None, tool=()):
+    """A shell-quoted command line as argv, with the words of `tool` (say
+    valgrind and its options) put before the program, after any `env
+    VAR=VALUE ...` prefix. With snapshot_dir, a program named by a path
+    inside this repository (e.g. build/torvenka) is copied there first, so a
+    rebuild during the run cannot change what is measured."""
+    words = shlex.split(command)
+    if not words:
+        raise ValueError("empty command")
+    i = _program_index(words)
+    if snapshot_dir is not None and i < len(words) and "/" in words[i]:
         program = os.path.abspath(words[i])
         if os.path.isfile(program) and program.startswith(REPO_ROOT + os.sep):
             dest_dir = tempfile.mkdtemp(prefix="prog-", dir=snapshot_dir)
             dest = os.path.join(dest_dir, os.path.basename(program))
             shutil.copy2(program, dest)
             words = words[:i] + [dest] + words[i + 1:]
-    return words
+    return words[:i] + list(tool) + words[i:]
 
 
 def start(words, env):

@@ -10,7 +10,7 @@ xs_start_game "${1:?usage: $0 /path/to/torvenka}"
 title=$(xdotool getwindowname "$XS_WIN")
 [[ $title == "$XS_TITLE" ]] || xs_fail "window title is \"$title\", wanted \"$XS_TITLE\""
 size=$(xs_window_size)
-[[ $size == 681x669 ]] || xs_fail "window inner size is $size, wanted 681x669"
+[[ $size == "$XS_WINDOW_SIZE" ]] || xs_fail "window inner size is $size, wanted $XS_WINDOW_SIZE"
 xs_note "ok: title \"$title\", inner size $size"
 
 xs_expect "the swatch is pale blue" xs_is_colour $(xs_palette 9) 192 192 255

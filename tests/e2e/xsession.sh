@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash source-path=SCRIPTDIR
 # Shared by the end-to-end tests: runs the real game in a private X server and
 # lets a test click at and look at its window. Source this file, then call
 #   xs_start_game /path/to/torvenka
@@ -7,7 +7,11 @@
 
 set -euo pipefail
 
-readonly XS_TITLE='Plessimギャラリー　Torvenka'
+# The window's title, size and the places of its controls, shared with bench/
+# and checked against the real window by tst_windowplaces.
+# shellcheck source=window-places
+source "$(dirname "${BASH_SOURCE[0]}")/window-places"
+readonly XS_TITLE=$window_title
 XS_TIMEOUT=${XS_TIMEOUT:-20}   # seconds any single wait may take
 XS_NAME=$(basename "$0" .sh)   # names the screenshots a test leaves behind
 XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/torvenka-e2e.XXXXXX")
@@ -93,7 +97,7 @@ _xs_display_ready() {
 # Starts Xvfb on whatever display number is free and points DISPLAY at it.
 xs_start_x() {
     : >"$XS_WORK/display"
-    Xvfb -displayfd 3 -screen 0 "${XS_SCREEN}x24" -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${XS_SCREEN}x24" -nolisten tcp -noreset \
         3>"$XS_WORK/display" >"$XS_WORK/xvfb.log" 2>&1 &
     XS_XVFB_PID=$!
     xs_wait_until "X server starts" _xs_display_ready
@@ -289,30 +293,48 @@ xs_same_as() {
         { echo "they differ"; return 1; }
 }
 
-# ---- where things are in the window (pixels, from the layout tables) ----
+# ---- where things are in the window (pixels, from window-places) ----
 
 # Rectangles are "x y w h" strings, left unquoted so they split into four
-# arguments. The set-up button (問題セット) is given by its centre; the
-# mistakes box (mistakesBox) and time box (timeBox) by their insides, clear of frames;
-# the message label by its inside.
-readonly XS_CELL_LEFTS=(24 64 104 152 192 232 280 320 360) # also the tops
+# arguments. Buttons are given by their centres, where a click goes; the text
+# boxes by their insides, clear of their 3-pixel sunken frames; the message
+# label by its inside, clear of its edge.
+_xs_centre() { echo $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+_xs_inside() { echo $(($1 + $5)) $(($2 + $5)) $(($3 - 2 * $5)) $(($4 - 2 * $5)); }
+# shellcheck disable=SC2206 # the lists split into numbers on purpose
+readonly XS_CELL_LEFTS=($cell_lefts) XS_CELL_TOPS=($cell_tops) \
+    XS_PALETTE_LEFTS=($palette_lefts)
+# shellcheck disable=SC2086
+XS_WINDOW_SIZE=${window_size/ /x} \
+    XS_SET_UP_BUTTON=$(_xs_centre $set_up_button) \
+    XS_ANSWER_BUTTON=$(_xs_centre $answer_button) \
+    XS_STEP_UP_BUTTON=$(_xs_centre $step_up_button) \
+    XS_STEP_DOWN_BUTTON=$(_xs_centre $step_down_button) \
+    XS_NUMBER_BOX=$(_xs_inside $number_box 3) \
+    XS_MISTAKES_BOX=$(_xs_inside $mistakes_box 3) \
+    XS_TIME_BOX=$(_xs_inside $time_box 3) \
+    XS_MESSAGE_LABEL=$(_xs_inside $message_label 4)
 # shellcheck disable=SC2034 # the tests use these
-readonly XS_SET_UP_BUTTON='604 64' \
-    XS_MISTAKES_BOX='507 107 19 19' \
-    XS_TIME_BOX='475 211 147 27' \
-    XS_MESSAGE_LABEL='420 148 225 41'
+readonly XS_WINDOW_SIZE XS_SET_UP_BUTTON XS_ANSWER_BUTTON XS_STEP_UP_BUTTON \
+    XS_STEP_DOWN_BUTTON XS_NUMBER_BOX XS_MISTAKES_BOX XS_TIME_BOX XS_MESSAGE_LABEL
 
-# The inside of the 41-pixel picture box at left $1, top $2, clear of its
-# sunken border, as "x y w h".
-_xs_inside_box() { echo $(($1 + 2)) $(($2 + 2)) 37 37; }
+# The inside of a picture box (cell, palette box or swatch) at left $1, top
+# $2, $3 pixels square, clear of its 2-pixel sunken border, as "x y w h".
+_xs_inside_box() { _xs_inside "$1" "$2" "$3" "$3" 2; }
 
 # Board cell $1 (0 to 80, row by row).
-xs_cell() { _xs_inside_box "${XS_CELL_LEFTS[$1 % 9]}" "${XS_CELL_LEFTS[$1 / 9]}"; }
+xs_cell() { _xs_inside_box "${XS_CELL_LEFTS[$1 % 9]}" "${XS_CELL_TOPS[$1 / 9]}" "$cell_size"; }
 
 # Palette box $1 (0 to 8 for the symbols, 9 for the swatch).
 xs_palette() {
-    if (($1 == 9)); then _xs_inside_box 416 440; else _xs_inside_box $((24 + 40 * $1)) 440; fi
+    if (($1 == 9)); then
+        # shellcheck disable=SC2086
+        _xs_inside $swatch 2
+    else
+        _xs_inside_box "${XS_PALETTE_LEFTS[$1]}" "$palette_top" "$palette_size"
+    fi
 }
 
 # Left click in the middle of the rectangle x y w h.
-xs_click_box() { xs_click $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+# shellcheck disable=SC2046 # the centre splits into x and y
+xs_click_box() { xs_click $(_xs_centre "$@"); }
