@@ -13,7 +13,7 @@ qint64 floorDiv(qint64 a, qint64 b)
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-// What a Japanese input method types for a number, in its ASCII window.
+// What a Japanese input method types for a number, in its ASCII form.
 QString asciiNumberText(const QString &text)
 {
     QString ascii;

@@ -1,6 +1,5 @@
 #include "puzzles/puzzlebook.h"
 
-
 namespace PuzzleBook {
 namespace {
 

@@ -122,14 +122,17 @@ public:
 
 private:
     PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
+    // Cells belong to the board's cursor, palette boxes to the palette's.
     const BoxCursor *cursorOf() const
     {
-        for (const BoxCursor *cursor : box()->parentWidget()->findChildren<BoxCursor *>(Qt::FindDirectChildrenOnly)) {
-            const auto &boxes = cursor->boxes();
-            if (std::find(boxes.begin(), boxes.end(), box()) != boxes.end())
-                return cursor;
+        const auto *window = qobject_cast<const GameWindow *>(box()->window());
+        if (!window)
+            return nullptr;
+        switch (box()->role()) {
+        case PictureBox::Role::Cell: return window->boardCursor;
+        case PictureBox::Role::PaletteBox: return window->paletteCursor;
+        default: return nullptr;
         }
-        return nullptr;
     }
 };
 
@@ -220,16 +223,17 @@ void makeReadableByScreenReaders(GameWindow &window)
     window.boardCursor->setAccessibleName(u"盤面"_s);
     window.paletteCursor->setAccessibleName(u"使用することわざ"_s);
 
+    // A cell's name follows its own face and that of the overlay in front.
+    const auto renameOnChangeOf = [](PictureBox *changing, PictureBox *named) {
+        QObject::connect(changing, &PictureBox::faceChanged, named, [named] { tellNameChanged(named); });
+    };
     for (int k = 0; k < GameWindow::CellCount; ++k) {
-        PictureBox *cell = window.cells[k];
-        const auto renamed = [cell] { tellNameChanged(cell); };
-        QObject::connect(cell, &PictureBox::faceChanged, cell, renamed);
-        QObject::connect(window.answerOverlays[k], &PictureBox::faceChanged, cell, renamed);
+        renameOnChangeOf(window.cells[k], window.cells[k]);
+        renameOnChangeOf(window.answerOverlays[k], window.cells[k]);
     }
     for (PictureBox *box : window.palette)
-        QObject::connect(box, &PictureBox::faceChanged, box, [box] { tellNameChanged(box); });
-    QObject::connect(window.swatch, &PictureBox::faceChanged, window.swatch,
-                     [box = window.swatch] { tellNameChanged(box); });
+        renameOnChangeOf(box, box);
+    renameOnChangeOf(window.swatch, window.swatch);
 
     auto *announcer = new Announcer(window);
     QObject::connect(window.mistakesBox, &QLineEdit::textChanged, announcer, [announcer](const QString &count) {

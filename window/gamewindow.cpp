@@ -258,24 +258,23 @@ void GameWindow::showEvent(QShowEvent *event)
         m_loaded = true;
         m_events->windowOpened();
     }
-    if (!m_placed) {
+    // Installing it again before the first exposure changes nothing.
+    if (!m_placed)
         windowHandle()->installEventFilter(this);
-        if (QGuiApplication::platformName().startsWith(u"wayland"_s))
-            new MaximizeGuard(*this);
-    }
     QWidget::showEvent(event);
 }
 
 // The window manager frames the window before it first comes on screen, so
-// only then is the whole window's size known.
+// only then is the whole window's size known; and only from then on can the
+// player ask for it to be maximized.
 bool GameWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
-        if (!m_placed) {
-            m_placed = true;
-            keepOnScreen();
-        }
+        m_placed = true;
+        keepOnScreen();
+        if (QGuiApplication::platformName().startsWith(u"wayland"_s))
+            new MaximizeGuard(*this);
     }
     return QWidget::eventFilter(watched, event);
 }

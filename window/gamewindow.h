@@ -27,8 +27,8 @@ public:
     GameWindow();
     ~GameWindow() override;
 
-    // Sends every event of the window to `events`. Load is sent the first
-    // time the window is shown, before it appears.
+    // Sends every event of the window to `events`. windowOpened() is sent
+    // the first time the window is shown, before it appears.
     void connectTo(WindowEvents &events);
 
     // Sounds the desktop's bell, or whatever a test put in its place.

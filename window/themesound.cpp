@@ -53,11 +53,9 @@ bool ThemeSound::open()
 {
     if (m_context)
         return true;
-    const Canberra *canberra = m_unavailable ? nullptr : Canberra::load();
-    if (!canberra) {
-        m_unavailable = true;
+    const Canberra *canberra = Canberra::load();
+    if (!canberra)
         return false;
-    }
     if (canberra->create(&m_context) != 0) {
         m_context = nullptr;
         return false;

@@ -29,5 +29,4 @@ private:
 
     std::string m_eventId, m_applicationName, m_applicationId;
     ca_context *m_context = nullptr;
-    bool m_unavailable = false; // libcanberra is not installed
 };
