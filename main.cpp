@@ -1,7 +1,9 @@
+#include "desktop/bell.h"
+#include "desktop/commandline.h"
+#include "desktop/platformchoice.h"
+#include "desktop/windowplacement.h"
 #include "game/game.h"
-#include "window/commandline.h"
 #include "window/gamewindow.h"
-#include "window/platformchoice.h"
 
 #include <QApplication>
 
@@ -28,8 +30,12 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, argv);
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TORVENKA_APP_ID));
+
+    Bell bell([] { QApplication::beep(); });
     GameWindow window;
+    window.setBeeper([&bell] { bell.ring(); });
     Game game(window);
+    placeWhenFirstOnScreen(window);
     window.show();
     return app.exec();
 }

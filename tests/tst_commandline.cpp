@@ -2,7 +2,7 @@
 // answers --help and --version alone, and refuses everything else (Qt's own
 // options included) with one line and exit status 2.
 
-#include "window/commandline.h"
+#include "desktop/commandline.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -2,7 +2,8 @@
 // that cannot be heard falls back to the display's bell on the game's thread.
 // The sound library is loaded on the first beep, not at start-up.
 
-#include "window/eventsound.h"
+#include "desktop/bell.h"
+#include "desktop/eventsound.h"
 #include "window/gamewindow.h"
 
 #include <QTest>
@@ -81,11 +82,12 @@ void EventSoundTest::theSoundLibraryLoadsOnTheFirstBeep()
     qputenv("CANBERRA_DRIVER", "pulse");
     qputenv("PULSE_SERVER", "unix:/nonexistent/torvenka-test");
     {
+        Bell bell([] {});
         GameWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY2(!soundLibraryLoaded(), "libcanberra was loaded before any beep");
-        window.beep();
+        bell.ring();
     } // waits for the beep to be tried
     QVERIFY2(soundLibraryLoaded(), "the first beep did not load libcanberra");
 }

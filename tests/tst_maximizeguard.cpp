@@ -6,7 +6,7 @@
 
 #include "playfixture.h"
 
-#include "window/maximizeguard.h"
+#include "desktop/maximizeguard.h"
 
 #include <QWindow>
 

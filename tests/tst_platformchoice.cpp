@@ -2,7 +2,7 @@
 // on GNOME, whose title bar Qt's Wayland windows do not get; Qt's own choice
 // elsewhere; and always the player's own choice.
 
-#include "window/platformchoice.h"
+#include "desktop/platformchoice.h"
 
 #include <QTest>
 

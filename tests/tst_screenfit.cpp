@@ -2,7 +2,7 @@
 // screen's available area, else moved just enough to fit, and to the top
 // left on a screen smaller than the window.
 
-#include "window/screenfit.h"
+#include "desktop/screenfit.h"
 
 #include <QTest>
 

@@ -1,9 +1,5 @@
 #include "window/gamewindow.h"
 
-#include "window/eventsound.h"
-#include "window/maximizeguard.h"
-#include "window/screenfit.h"
-#include "window/themesound.h"
 #include "window/windowlayout.h"
 
 #include "window/accessibility.h"
@@ -112,7 +108,6 @@ GameWindow::GameWindow()
     clock = new Timer(this);
     clock->setInterval(100);
 
-    m_beeper = [this] { ringBell(); };
     makeReadableByScreenReaders(*this);
 }
 
@@ -258,54 +253,13 @@ void GameWindow::showEvent(QShowEvent *event)
         m_loaded = true;
         m_events->windowOpened();
     }
-    // Installing it again before the first exposure changes nothing.
-    if (!m_placed)
-        windowHandle()->installEventFilter(this);
     QWidget::showEvent(event);
-}
-
-// The window manager frames the window before it first comes on screen, so
-// only then is the whole window's size known; and only from then on can the
-// player ask for it to be maximized.
-bool GameWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        m_placed = true;
-        keepOnScreen();
-        if (QGuiApplication::platformName().startsWith(u"wayland"_s))
-            new MaximizeGuard(*this);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// The first position keeps the rules and the credits at the bottom on
-// screen: a window that does not fit there is moved just enough, once; after
-// that the player puts it wherever they like.
-void GameWindow::keepOnScreen()
-{
-    const QPoint fitted = fittedTopLeft(frameGeometry(), screen()->availableGeometry());
-    if (fitted != frameGeometry().topLeft())
-        move(fitted);
 }
 
 void GameWindow::beep()
 {
-    m_beeper();
-}
-
-// The sound theme's bell, which desktops play through their sound server;
-// where it cannot be heard, the display's own bell (X11 has one, Wayland
-// none). Nothing of this is loaded before the first mistake.
-void GameWindow::ringBell()
-{
-    if (!m_bell) {
-        auto bell = std::make_shared<ThemeSound>("bell", "Torvenka",
-                                                 QGuiApplication::desktopFileName().toStdString());
-        m_bell = std::make_unique<EventSound>([bell] { return bell->play(); },
-                                              [] { QApplication::beep(); });
-    }
-    m_bell->play();
+    if (m_beeper)
+        m_beeper();
 }
 
 const std::array<PictureBox *, GameWindow::SymbolCount> &GameWindow::pictureStore(PuzzleBook::SymbolSet set) const

@@ -12,8 +12,6 @@
 #include <functional>
 #include <memory>
 
-class EventSound;
-
 // The game's one window and every control in it. Control arrays are
 // zero-based: cells[k] is board cell k, counted row by row from the top left.
 class GameWindow : public QWidget
@@ -31,7 +29,7 @@ public:
     // the first time the window is shown, before it appears.
     void connectTo(WindowEvents &events);
 
-    // Sounds the desktop's bell, or whatever a test put in its place.
+    // Sounds the bell the window was given, if any.
     void beep();
     void setBeeper(std::function<void()> beeper) { m_beeper = std::move(beeper); }
 
@@ -78,7 +76,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createLabels();
@@ -87,12 +84,8 @@ private:
     void createKeyboardCursors();
     void connectKeys();
     void clickMiddleOf(const QWidget *box);
-    void ringBell();
-    void keepOnScreen();
 
     QPointer<WindowEvents> m_events;
     bool m_loaded = false;
-    bool m_placed = false; // checked against the screen once, when first on screen
     std::function<void()> m_beeper;
-    std::unique_ptr<EventSound> m_bell; // made on the first beep
 };

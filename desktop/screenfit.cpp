@@ -1,4 +1,4 @@
-#include "window/screenfit.h"
+#include "desktop/screenfit.h"
 
 #include <algorithm>
 

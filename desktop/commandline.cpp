@@ -1,4 +1,4 @@
-#include "window/commandline.h"
+#include "desktop/commandline.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "window/maximizeguard.h"
+#include "desktop/maximizeguard.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "window/themesound.h"
+#include "desktop/themesound.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "window/platformchoice.h"
+#include "desktop/platformchoice.h"
 
 #include <QList>
 

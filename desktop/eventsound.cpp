@@ -1,4 +1,4 @@
-#include "window/eventsound.h"
+#include "desktop/eventsound.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
