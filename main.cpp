@@ -2,7 +2,6 @@
 #include "desktop/commandline.h"
 #include "desktop/platformchoice.h"
 #include "desktop/windowplacement.h"
-#include "game/game.h"
 #include "window/gamewindow.h"
 
 #include <QApplication>
@@ -34,7 +33,6 @@ int main(int argc, char *argv[])
     Bell bell([] { QApplication::beep(); });
     GameWindow window;
     window.setBeeper([&bell] { bell.ring(); });
-    Game game(window);
     placeWhenFirstOnScreen(window);
     window.show();
     return app.exec();

@@ -1,7 +1,6 @@
 #include "game/game.h"
 
 #include "game/numbers.h"
-#include "puzzles/puzzlebook.h"
 
 #include <algorithm>
 
@@ -13,190 +12,143 @@ const QString LostMessage = u"お手つきを１０回したのでやり直し�
 const QString SolvedMessageStart = u"正解です。時間は"_s;
 const QString SolvedMessageEnd = u"でした。"_s;
 
-// A box's face is its background and picture; symbols move as faces.
-void copyFace(PictureBox *to, const PictureBox *from)
-{
-    to->setBackColor(from->backColor());
-    to->setPicture(from->picture());
-}
-
-constexpr int ClockStopped = 0;
-constexpr int OneSecond = 1000;
 constexpr double LowestPuzzleNumber = 1;
 constexpr double HighestPuzzleNumber = 100;
 } // namespace
 
-Game::Game(GameWindow &window)
-    : window(window)
+void Game::BoxText::write(const QString &newText)
 {
-    window.connectTo(*this);
+    text = newText;
+    ++writes;
 }
 
-void Game::showTimeText()
+Game::Game()
 {
-    timeText = formatTime(elapsedSeconds);
-    window.timeBox->setText(timeText);
+    showTime();
 }
 
-// ---- start-up and clock ----
-
-void Game::windowOpened()
+void Game::showTime()
 {
-    window.clock->setInterval(ClockStopped);
-    elapsedSeconds = -1;
-    showTimeText();
+    m_timeText = formatTime(m_elapsedSeconds);
+    m_timeBox.write(m_timeText);
 }
 
-void Game::clockTicked()
+void Game::stopClock()
 {
-    ++elapsedSeconds;
-    showTimeText();
+    m_clockRunning = false;
+    m_timeBox.write(QString());
 }
 
 // ---- set-up ----
 
-void Game::setUpClicked()
+bool Game::setUp(const QString &numberBoxText)
 {
-    mistakes = 0;
-    window.mistakesBox->setText(u"0"_s);
-    window.messageLabel->setCaption(MistakeLimitMessage);
-    elapsedSeconds = 0;
-    window.clock->setInterval(OneSecond);
-    showTimeText();
+    m_mistakes = 0;
+    m_mistakesBox.write(u"0"_s);
+    m_message = MistakeLimitMessage;
+    m_elapsedSeconds = 0;
+    m_clockRunning = true;
+    showTime();
 
-    const PuzzleBook::Puzzle *puzzle = PuzzleBook::puzzleNumbered(readNumber(window.puzzleNumberBox->text()));
+    const std::optional<double> number = readNumber(numberBoxText);
+    const PuzzleBook::Puzzle *puzzle = PuzzleBook::puzzleNumbered(number);
     if (!puzzle)
-        return;
-    // The set-up's own copies of the chosen grids.
-    const PuzzleBook::Grid solution = puzzle->solution;
-    const PuzzleBook::Grid given = puzzle->givens;
-
-    for (PictureBox *line : window.horizontalBlockLines)
-        line->setBackColor(PaleBlue);
-    for (PictureBox *line : window.verticalBlockLines)
-        line->setBackColor(PaleBlue);
-
-    const auto &store = window.pictureStore(PuzzleBook::symbolSetNumbered(readNumber(window.puzzleNumberBox->text())));
-    for (int k = 0; k < GameWindow::SymbolCount; ++k)
-        window.palette[k]->setPicture(store[k]->picture());
-
-    for (PictureBox *overlay : window.answerOverlays)
-        overlay->setVisible(false);
-
-    for (int k = 0; k < GameWindow::CellCount; ++k)
-        copyFace(window.answerOverlays[k], window.palette[solution[k] - 1]);
-    for (int k = 0; k < GameWindow::CellCount; ++k) {
-        if (given[k] != 0) {
-            copyFace(window.cells[k], window.palette[given[k] - 1]);
-        } else {
-            window.cells[k]->setBackColor(EmptyCellGrey);
-            window.cells[k]->setPicture(window.blankBox->picture());
-        }
-    }
+        return false;
+    m_laidOut = true;
+    m_symbolSet = PuzzleBook::symbolSetNumbered(number);
+    m_answerShown = false;
+    m_solution = puzzle->solution;
+    std::copy(puzzle->givens.begin(), puzzle->givens.end(), m_board.begin());
+    return true;
 }
 
 // ---- picking and placing ----
 
-void Game::paletteBoxPressed(int index)
+void Game::pick(int index)
 {
-    pressedPaletteBox = std::int16_t(index);
+    m_picked = paletteSymbol(index);
 }
 
-void Game::paletteBoxClicked(int)
+std::optional<Game::Symbol> Game::symbolAt(int cell) const
 {
-    copyFace(window.swatch, window.palette[pressedPaletteBox]);
+    if (!m_laidOut || m_board[cell] == 0)
+        return std::nullopt;
+    return Symbol{m_board[cell], m_symbolSet};
 }
 
-bool Game::answerShown() const
+std::optional<Game::Symbol> Game::answerAt(int cell) const
 {
-    return window.answerOverlays[1]->visible();
+    if (!m_laidOut)
+        return std::nullopt;
+    return Symbol{m_solution[cell], m_symbolSet};
 }
 
-bool Game::isEmpty(int cell) const
+Game::Outcomes Game::place(int cell)
 {
-    return window.cells[cell]->backColor() == EmptyCellGrey;
-}
+    // While the answer is shown it lies in front of the board and takes the
+    // click. Before the first layout there is no board to play: no cell is
+    // empty, so a click would otherwise count a mistake and, finding no
+    // empty cell, announce success.
+    if (m_answerShown || !m_laidOut)
+        return {};
 
-bool Game::puzzleLaidOut() const
-{
-    // The block lines turn pale blue at the first layout and stay so.
-    return window.verticalBlockLines[0]->backColor() == PaleBlue;
-}
+    Outcomes outcome;
+    m_mistakesBox.write(QString::number(m_mistakes));
+    m_timeBox.write(m_timeText);
 
-int Game::paletteIndexOfSwatch() const
-{
-    const ColourValue picked = window.swatch->backColor();
-    for (int k = 0; k < GameWindow::SymbolCount; ++k)
-        if (window.palette[k]->backColor() == picked)
-            return k;
-    return -1;
-}
-
-void Game::cellClicked(int index)
-{
-    // Before the first layout there is no board to play: the cells are not
-    // grey, so a click would otherwise count a mistake and, finding no empty
-    // cell, announce success.
-    if (!puzzleLaidOut())
-        return;
-
-    window.mistakesBox->setText(plainForm(mistakes));
-    window.timeBox->setText(timeText);
-
-    if (mistakes < MistakeLimit) {
-        // The symbol judged is the palette box whose colour the swatch shows;
-        // pressedPaletteBox can differ from it when a press on the palette
-        // was released elsewhere. A colour no palette box carries is no
-        // symbol at all, so it can never be right.
-        const int judged = paletteIndexOfSwatch();
-        const bool right = judged >= 0
-            && window.answerOverlays[index]->backColor() == window.swatch->backColor() && isEmpty(index);
-        if (right) {
-            copyFace(window.cells[index], window.palette[judged]);
+    if (m_mistakes < MistakeLimit) {
+        // The palette box named by the pick is the one placed, so a symbol
+        // picked under the other puzzle goes in with this puzzle's picture.
+        if (m_picked && m_picked->number == m_solution[cell] && isEmpty(cell)) {
+            m_board[cell] = std::int8_t(m_picked->number);
+            outcome |= Outcome::Placed;
         } else {
-            window.beep();
-            ++mistakes;
-            window.mistakesBox->setText(plainForm(mistakes));
+            ++m_mistakes;
+            m_mistakesBox.write(QString::number(m_mistakes));
+            outcome |= Outcome::Mistake;
         }
-        if (mistakes >= MistakeLimit) {
-            window.messageLabel->setCaption(LostMessage);
-            window.clock->setInterval(ClockStopped);
-            window.timeBox->setText(QString());
+        if (m_mistakes >= MistakeLimit) {
+            m_message = LostMessage;
+            stopClock();
         }
     }
+    if (m_mistakes >= MistakeLimit)
+        outcome |= Outcome::Lost;
 
-    int emptyCells = 0;
-    for (int cell = 0; cell < GameWindow::CellCount; ++cell)
-        emptyCells += isEmpty(cell);
-    if (emptyCells == 0) {
-        timeText = formatTime(elapsedSeconds);
-        window.messageLabel->setCaption(SolvedMessageStart + timeText + SolvedMessageEnd);
-        window.clock->setInterval(ClockStopped);
-        window.timeBox->setText(QString());
-        window.beep();
+    if (std::none_of(m_board.begin(), m_board.end(), [](std::int8_t symbol) { return symbol == 0; })) {
+        m_timeText = formatTime(m_elapsedSeconds);
+        m_message = SolvedMessageStart + m_timeText + SolvedMessageEnd;
+        stopClock();
+        outcome |= Outcome::Solved;
     }
+    return outcome;
 }
 
-// ---- answer view and number stepper ----
+// ---- the answer view, the clock and the number stepper ----
 
-void Game::answerClicked()
+void Game::toggleAnswer()
 {
-    const bool show = !answerShown();
-    for (PictureBox *overlay : window.answerOverlays)
-        overlay->setVisible(show);
+    m_answerShown = !m_answerShown;
+}
+
+void Game::tick()
+{
+    if (!m_clockRunning)
+        return;
+    ++m_elapsedSeconds;
+    showTime();
 }
 
 // A step ends at the edge of 1 to 100: 150 up is 100, 99.5 up is 100 and
-// 1.5 down is 1, where a plain step of one would leave the range. A box
-// holding no number starts again from 1.
-void Game::stepUpClicked()
+// 1.5 down is 1, where a plain step of one would leave the range.
+QString Game::steppedUp(const QString &numberBoxText)
 {
-    const std::optional<double> v = readNumber(window.puzzleNumberBox->text());
-    window.puzzleNumberBox->setText(plainForm(v ? std::min(*v + 1, HighestPuzzleNumber) : LowestPuzzleNumber));
+    const std::optional<double> v = readNumber(numberBoxText);
+    return plainForm(v ? std::min(*v + 1, HighestPuzzleNumber) : LowestPuzzleNumber);
 }
 
-void Game::stepDownClicked()
+QString Game::steppedDown(const QString &numberBoxText)
 {
-    const std::optional<double> v = readNumber(window.puzzleNumberBox->text());
-    window.puzzleNumberBox->setText(plainForm(v ? std::max(*v - 1, LowestPuzzleNumber) : LowestPuzzleNumber));
+    const std::optional<double> v = readNumber(numberBoxText);
+    return plainForm(v ? std::max(*v - 1, LowestPuzzleNumber) : LowestPuzzleNumber);
 }

@@ -1,60 +1,132 @@
 #pragma once
 
-#include "window/gamewindow.h"
-#include "window/windowevents.h"
+#include "puzzles/puzzlebook.h"
 
+#include <QFlags>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
-// The rules of the game, as handlers of the window's events. The board lives
-// in the window's controls; only these few values live here.
-//
-// Where each thing the game reads is kept:
-//   the board           - each cell's background and picture (cells);
-//                         an empty cell is the empty-cell grey
-//   the solution        - each overlay's background and picture (answerOverlays)
-//   the selected symbol - the swatch's background; its colour
-//                         names the palette box, which judging compares and
-//                         placing copies
-//   answer shown        - whether overlay 1 is visible (answerShown)
-//   a puzzle laid out   - the block lines turn pale blue at the first layout
-//   puzzle number       - the text of puzzleNumberBox, read anew when needed
-class Game : public WindowEvents
+// One sitting at the game as a plain value: the board and its hidden
+// solution, the symbol picked, the mistakes, the clock and the message, with
+// the moves a player makes and what each move brought about. The window draws
+// it and turns clicks and keys into its moves; nothing here knows of the
+// window.
+class Game
 {
 public:
+    static constexpr int CellCount = PuzzleBook::CellCount;
+    static constexpr int SymbolCount = PuzzleBook::SymbolCount;
     static constexpr int MistakeLimit = 10;
 
-    explicit Game(GameWindow &window);
+    // A symbol as it is drawn: its number, 1 to 9 (palette box number - 1),
+    // and the puzzle whose picture shows it.
+    struct Symbol {
+        int number = 0;
+        PuzzleBook::SymbolSet set = PuzzleBook::SymbolSet::Puzzle1;
+        friend bool operator==(const Symbol &, const Symbol &) = default;
+    };
 
-    void windowOpened() override;
-    void clockTicked() override;
-    void setUpClicked() override;
-    void answerClicked() override;
-    void stepUpClicked() override;
-    void stepDownClicked() override;
-    void cellClicked(int index) override;
-    void paletteBoxPressed(int index) override;
-    void paletteBoxClicked(int index) override;
+    // What the game last wrote into a box the player can also type into.
+    // The window rewrites the box at every write, so `writes` counts them:
+    // a write of the same text still rubs out what was typed.
+    struct BoxText {
+        QString text;
+        int writes = 0;
+        void write(const QString &newText);
+    };
 
-    // What the game reads off the board.
-    bool answerShown() const;
-    bool isEmpty(int cell) const;
-    bool puzzleLaidOut() const;
-    // Mistakes made in this game, 0 to 10: the mistakes box shows the count
-    // only when a cell is clicked, so it can lag behind a new game.
-    int mistakesMade() const { return mistakes; }
+    // What a cell click brought about; an ignored click brings none.
+    enum class Outcome {
+        Placed = 0x1,  // the picked symbol went into the cell
+        Mistake = 0x2, // not placed: counted and beeped
+        Lost = 0x4,    // ten mistakes made: this one or an earlier one
+        Solved = 0x8,  // no empty cell is left: announced and beeped
+    };
+    Q_DECLARE_FLAGS(Outcomes, Outcome)
+
+    // As the window opens: the clock stopped at -1 seconds, the answer view
+    // shown over a board no puzzle has been laid out on yet, and the first
+    // puzzle's symbols on the palette.
+    Game();
+
+    // ---- moves ----
+
+    // Starts a game from the number box's text: the mistakes, the message
+    // and the clock start afresh whatever the number, and puzzle 1 or 2 is
+    // laid out on the board. Returns whether a puzzle was laid out.
+    bool setUp(const QString &numberBoxText);
+
+    // Takes palette box `index` (0 to 8) as the symbol to place.
+    void pick(int index);
+
+    // Places the picked symbol on `cell`: right only on an empty cell whose
+    // solution it is. Ignored (no outcome) before any puzzle is laid out and
+    // while the answer is shown, when the click never reaches the board.
+    Outcomes place(int cell);
+
+    // Shows the solution over the board, or hides it.
+    void toggleAnswer();
+
+    // One second of the clock; ignored while it is stopped.
+    void tick();
+
+    // The number box's text after ▲ or ▼: one up or down, kept within 1 to
+    // 100; a box holding no number starts again from 1.
+    static QString steppedUp(const QString &numberBoxText);
+    static QString steppedDown(const QString &numberBoxText);
+
+    // ---- what there is to draw ----
+
+    // Whether a puzzle was ever laid out: until then the cells and the
+    // answer overlays are blank (not empty), and the block lines are
+    // uncoloured; from then on they stay pale blue.
+    bool puzzleLaidOut() const { return m_laidOut; }
+    // Empty: a laid-out cell still to be filled.
+    bool isEmpty(int cell) const { return m_laidOut && m_board[cell] == 0; }
+    std::optional<Symbol> symbolAt(int cell) const;
+    // The solution of a cell, shown in front of it while the answer is shown.
+    std::optional<Symbol> answerAt(int cell) const;
+    bool answerShown() const { return m_answerShown; }
+
+    // The palette shows the symbols of the puzzle laid out last.
+    Symbol paletteSymbol(int index) const { return {index + 1, m_symbolSet}; }
+    // The symbol picked, drawn as it was when it was picked: a later set-up
+    // of the other puzzle leaves its old picture, while its number still
+    // names the same palette box.
+    std::optional<Symbol> picked() const { return m_picked; }
+
+    int mistakes() const { return m_mistakes; }
+    const BoxText &mistakesBox() const { return m_mistakesBox; }
+    const BoxText &timeBox() const { return m_timeBox; }
+    const QString &message() const { return m_message; }
+    bool clockRunning() const { return m_clockRunning; }
+    // Seconds since the last set-up, -1 before any.
+    qint64 elapsedSeconds() const { return m_elapsedSeconds; }
 
 private:
-    void showTimeText();
-    int paletteIndexOfSwatch() const;
+    void showTime();
+    void stopClock();
 
-    GameWindow &window;
+    PuzzleBook::Grid m_solution{};
+    std::array<std::int8_t, CellCount> m_board{}; // symbol numbers, 0 for empty
+    PuzzleBook::SymbolSet m_symbolSet = PuzzleBook::SymbolSet::Puzzle1;
+    bool m_laidOut = false;
+    bool m_answerShown = true;
+    std::optional<Symbol> m_picked;
 
-    std::int16_t pressedPaletteBox = 0; // palette box last pressed, 0 to 8
-    std::int16_t mistakes = 0;          // mistakes in this game, 0 to 10
-    // Seconds since the last set-up, -1 before any. Wide enough that the
-    // clock never runs over, however long the window stays open.
-    std::int64_t elapsedSeconds = 0;
-    QString timeText; // the time text last computed
+    std::int16_t m_mistakes = 0;
+    BoxText m_mistakesBox;
+    QString m_message;
+
+    // Wide enough that the clock never runs over, however long the window
+    // stays open.
+    qint64 m_elapsedSeconds = -1;
+    bool m_clockRunning = false;
+    QString m_timeText; // the time last computed, shown again by a cell click
+    BoxText m_timeBox;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Game::Outcomes)

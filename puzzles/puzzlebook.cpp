@@ -64,17 +64,6 @@ constexpr Puzzle Puzzle2{
 const Puzzle &puzzle1() { return Puzzle1; }
 const Puzzle &puzzle2() { return Puzzle2; }
 
-const std::array<ColourValue, SymbolCount> PaletteColours{
-    rgbColour(255, 0, 0),     // 暑 笑
-    rgbColour(0, 0, 255),     // さ う
-    rgbColour(255, 255, 0),   // 寒 門
-    rgbColour(0, 128, 0),     // サ に
-    rgbColour(0, 255, 255),   // も は
-    rgbColour(128, 0, 0),     // 彼 福
-    rgbColour(0, 255, 0),     // 岸 来
-    rgbColour(255, 128, 255), // ま た
-    rgbColour(255, 128, 0),   // で る
-};
 
 const Puzzle *puzzleNumbered(std::optional<double> v)
 {

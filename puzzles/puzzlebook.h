@@ -1,15 +1,12 @@
 #pragma once
 
-#include "puzzles/colourvalue.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-// The built-in puzzles: each a solved grid and the cells shown at the start,
-// plus the nine palette colours shared by both. Constant data; only the
-// set-up reads the grids.
+// The built-in puzzles: each a solved grid and the cells shown at the start.
+// Constant data; only the set-up reads the grids.
 namespace PuzzleBook {
 
 constexpr int GridSide = 9;
@@ -30,9 +27,6 @@ struct Puzzle {
 
 const Puzzle &puzzle1();
 const Puzzle &puzzle2();
-
-// Palette colour of symbol n is PaletteColours[n - 1].
-extern const std::array<ColourValue, SymbolCount> PaletteColours;
 
 // The puzzle a number box value stands for: 1 and 2 have puzzles, any other
 // value (or no number at all) has none.

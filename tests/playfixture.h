@@ -1,11 +1,11 @@
 #pragma once
 
-// The window and game built as main.cpp builds them, shown on the offscreen
-// platform, with the beep counted instead of sounded and the clock ticked by
-// hand instead of by the wall clock. Clicks go to the
-// top-level window at a point, so Qt picks the control under it.
+// The window built as main.cpp builds it, shown on the offscreen platform,
+// with the beep counted instead of sounded and the clock ticked by hand
+// instead of by the wall clock. Clicks go to the top-level window at a
+// point, so Qt picks the control under it.
 
-#include "game/game.h"
+#include "desktop/windowplacement.h"
 #include "window/gamewindow.h"
 
 #include <QInputMethodEvent>
@@ -14,12 +14,13 @@
 
 struct PlayFixture {
     GameWindow window;
-    Game game{window};
+    const Game &game = window.game();
     int beeps = 0;
 
     PlayFixture()
     {
         window.setBeeper([this] { ++beeps; });
+        placeWhenFirstOnScreen(window);
         // Seconds pass only when a test calls tick().
         window.clock->setDrivenByWallClock(false);
         window.show();
@@ -86,9 +87,10 @@ struct PlayFixture {
             QTest::keyClick(window.windowHandle(), key.key(), key.keyboardModifiers());
         }
     }
+    // Seconds passing: the clock ticks only while it runs.
     void tick(int times = 1)
     {
-        for (int i = 0; i < times; ++i)
+        for (int i = 0; i < times && window.clock->isRunning(); ++i)
             emit window.clock->ticked();
     }
 
@@ -100,16 +102,16 @@ struct PlayFixture {
         for (int row = 0; row < PuzzleBook::GridSide; ++row) {
             QString text;
             for (int col = 0; col < PuzzleBook::GridSide; ++col)
-                text += symbolChar(window.cells[PuzzleBook::indexOf(row, col)]->backColor());
+                text += symbolChar(window.cells[PuzzleBook::indexOf(row, col)]->background());
             rows << text;
         }
         return rows;
     }
-    static QChar symbolChar(ColourValue colour)
+    static QChar symbolChar(const QColor &colour)
     {
-        if (colour == EmptyCellGrey)
+        if (colour == Colours::EmptyCell)
             return u'.';
-        const auto &colours = PuzzleBook::PaletteColours;
+        const auto &colours = Colours::Palette;
         const auto found = std::find(colours.begin(), colours.end(), colour);
         return found == colours.end() ? QChar(u'?') : QChar(u'1' + int(found - colours.begin()));
     }

@@ -122,17 +122,16 @@ public:
 
 private:
     PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
-    // Cells belong to the board's cursor, palette boxes to the palette's.
+    // Cells belong to the board's cursor, palette boxes to the palette's:
+    // the cursor beside them that lists them.
     const BoxCursor *cursorOf() const
     {
-        const auto *window = qobject_cast<const GameWindow *>(box()->window());
-        if (!window)
+        if (box()->role() != PictureBox::Role::Cell && box()->role() != PictureBox::Role::PaletteBox)
             return nullptr;
-        switch (box()->role()) {
-        case PictureBox::Role::Cell: return window->boardCursor;
-        case PictureBox::Role::PaletteBox: return window->paletteCursor;
-        default: return nullptr;
-        }
+        for (const BoxCursor *cursor : box()->parentWidget()->findChildren<BoxCursor *>(Qt::FindDirectChildrenOnly))
+            if (std::find(cursor->boxes().begin(), cursor->boxes().end(), box()) != cursor->boxes().end())
+                return cursor;
+        return nullptr;
     }
 };
 

@@ -13,20 +13,11 @@ PictureBox::PictureBox(QWidget *parent, Role role, int index)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::setBackColor(ColourValue colour)
+void PictureBox::setFace(const Face &face)
 {
-    if (colour == m_backColor)
+    if (face == m_face)
         return;
-    m_backColor = colour;
-    update();
-    emit faceChanged();
-}
-
-void PictureBox::setPicture(Picture picture)
-{
-    if (picture == m_picture)
-        return;
-    m_picture = std::move(picture);
+    m_face = face;
     update();
     emit faceChanged();
 }
@@ -53,23 +44,19 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect inner = contentsRect();
     painter.setClipRect(inner);
-    painter.fillRect(inner, QColor(redOf(m_backColor), greenOf(m_backColor), blueOf(m_backColor)));
+    painter.fillRect(inner, m_face.background);
     // A double-size picture on a screen between ratios 1 and 2 is scaled down.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // Unscaled at the top left of the inner area, clipped to it.
-    if (m_picture)
-        painter.drawPixmap(inner.topLeft(), m_picture->forRatio(devicePixelRatioF()));
+    if (m_face.picture)
+        painter.drawPixmap(inner.topLeft(), m_face.picture->forRatio(devicePixelRatioF()));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     // Accepted whatever the button, so a press never falls through to the
-    // control underneath (an overlay swallows clicks meant for its cell).
+    // control underneath.
     event->accept();
-    // The box in front covers this one's border too: a press on the rim of
-    // a cell whose answer is shown reaches nothing.
-    if (shownInFront())
-        return;
     if (event->button() == Qt::LeftButton)
         m_leftPressed = true;
     emit mouseDown();
@@ -89,7 +76,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
         return;
     m_leftPressed = false;
     // Released elsewhere: a press, but no click.
-    if (rect().contains(event->position().toPoint()) && !shownInFront())
+    if (rect().contains(event->position().toPoint()))
         emit click();
 }
 
@@ -126,36 +113,36 @@ void Label::setCaption(const QString &caption)
     emit captionChanged(caption);
 }
 
-CommandButton::CommandButton(QWidget *parent)
-    : QPushButton(parent)
-{
-}
-
-Timer::Timer(QObject *parent)
+Clock::Clock(QObject *parent)
     : QObject(parent)
     , m_wallClock(new QTimer(this))
 {
-    connect(m_wallClock, &QTimer::timeout, this, &Timer::ticked);
+    m_wallClock->setInterval(1000);
+    connect(m_wallClock, &QTimer::timeout, this, &Clock::ticked);
 }
 
-void Timer::setInterval(int milliseconds)
+void Clock::start()
 {
-    m_interval = qMax(0, milliseconds);
+    m_running = true;
     follow();
 }
 
-void Timer::setDrivenByWallClock(bool on)
+void Clock::stop()
+{
+    m_running = false;
+    follow();
+}
+
+void Clock::setDrivenByWallClock(bool on)
 {
     m_drivenByWallClock = on;
     follow();
 }
 
-// Setting an interval always starts a fresh period, as the game expects of
-// a restarted clock.
-void Timer::follow()
+void Clock::follow()
 {
-    if (m_interval > 0 && m_drivenByWallClock)
-        m_wallClock->start(m_interval);
+    if (m_running && m_drivenByWallClock)
+        m_wallClock->start(); // from the start of a second
     else
         m_wallClock->stop();
 }

@@ -1,24 +1,25 @@
 #pragma once
 
-// The controls of the window and the few operations the game performs on
-// them: background, picture, visibility, text, caption and timer interval.
-// The game keeps its board in these controls, so each operation reads back
-// exactly what was last written.
+// The kinds of control the window is built of beyond Qt's own: boxes that
+// show a colour and a picture, the one-line boxes, the labels and the clock.
 
-#include "puzzles/colourvalue.h"
+#include "window/colours.h"
 #include "window/picture.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 
-// Background of a picture box nobody has coloured yet. Deliberately not the
-// empty-cell grey, so an untouched board never reads as empty cells.
-constexpr ColourValue DefaultBackColour = 0x00F0F0F0;
+// What a picture box shows: a background colour with a picture, unscaled at
+// the top left of the inner area and clipped to it, over it.
+struct Face {
+    QColor background = Colours::UntouchedBox;
+    Picture picture;
+    friend bool operator==(const Face &, const Face &) = default;
+};
 
-// A framed box showing a background colour with a picture over it.
+// A framed box showing a face.
 class PictureBox : public QFrame
 {
     Q_OBJECT
@@ -32,14 +33,13 @@ public:
     Role role() const { return m_role; }
     int index() const { return m_index; } // in its control array
 
-    ColourValue backColor() const { return m_backColor; }
-    void setBackColor(ColourValue colour);
-
-    Picture picture() const { return m_picture; }
-    void setPicture(Picture picture);
+    const Face &face() const { return m_face; }
+    void setFace(const Face &face);
+    QColor background() const { return m_face.background; }
+    const Picture &picture() const { return m_face.picture; }
 
     // As last set, whether or not the window is on screen yet. A hidden box
-    // neither draws nor takes clicks.
+    // does not draw.
     bool visible() const { return !isHidden(); }
     void setVisible(bool visible) override;
 
@@ -62,8 +62,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    ColourValue m_backColor = DefaultBackColour;
-    Picture m_picture;
+    Face m_face;
     bool m_leftPressed = false;
     Role m_role;
     int m_index;
@@ -97,25 +96,19 @@ signals:
     void captionChanged(const QString &caption);
 };
 
-class CommandButton : public QPushButton
+// The game's clock: once started, it ticks every second until stopped.
+// Starting it again begins a fresh second.
+class Clock : public QObject
 {
     Q_OBJECT
 public:
-    explicit CommandButton(QWidget *parent);
-};
+    explicit Clock(QObject *parent);
 
-// A periodic timer set by its period alone: a positive interval ticks every
-// that many milliseconds, 0 stops it.
-class Timer : public QObject
-{
-    Q_OBJECT
-public:
-    explicit Timer(QObject *parent);
+    void start();
+    void stop();
+    bool isRunning() const { return m_running; }
 
-    int interval() const { return m_interval; }
-    void setInterval(int milliseconds);
-
-    // Off, the timer keeps its interval but never ticks by itself, so a test
+    // Off, the clock runs without the wall clock ever ticking it, so a test
     // can send every tick and count seconds exactly, however slow the
     // machine. On (as built), the wall clock drives it.
     void setDrivenByWallClock(bool on);
@@ -127,6 +120,6 @@ private:
     void follow();
 
     QTimer *m_wallClock;
-    int m_interval = 0;
+    bool m_running = false;
     bool m_drivenByWallClock = true;
 };

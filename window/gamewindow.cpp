@@ -4,11 +4,7 @@
 
 #include "window/accessibility.h"
 
-#include <QApplication>
 #include <QIcon>
-#include <QMouseEvent>
-#include <QScreen>
-#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -22,11 +18,6 @@ QString symbolImagePath(PuzzleBook::SymbolSet set, int index)
     return QStringLiteral(":/images/symbols/p%1-%2.png").arg(puzzle).arg(index + 1);
 }
 
-QColor toQColor(ColourValue colour)
-{
-    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
-}
-
 using Role = PictureBox::Role;
 
 PictureBox *newPictureBox(QWidget *parent, const QRect &place, Role role = Role::Decoration, int index = -1)
@@ -37,11 +28,11 @@ PictureBox *newPictureBox(QWidget *parent, const QRect &place, Role role = Role:
 }
 
 template<std::size_t N>
-void placeArray(std::array<PictureBox *, N> &array, QWidget *parent, Twips (*placeOf)(int),
+void placeArray(std::array<PictureBox *, N> &array, QWidget *parent, QRect (*placeOf)(int),
                 Role role = Role::Decoration)
 {
     for (int i = 0; i < int(N); ++i)
-        array[i] = newPictureBox(parent, toPixels(placeOf(i)), role, i);
+        array[i] = newPictureBox(parent, placeOf(i), role, i);
 }
 
 Picture loadSymbol(PuzzleBook::SymbolSet set, int index)
@@ -91,7 +82,7 @@ GameWindow::GameWindow()
 {
     setWindowTitle(WindowCaption);
     setWindowIcon(QIcon(readPng(QStringLiteral(TORVENKA_WINDOW_ICON))));
-    const QRect window = toPixels(WindowPlace);
+    const QRect window = windowPlace();
     move(window.topLeft());
     setFixedSize(window.size());
 
@@ -103,12 +94,10 @@ GameWindow::GameWindow()
         keepOnOneLineIfShort(this->*row.control);
 
     createKeyboardCursors();
-    connectKeys();
-
-    clock = new Timer(this);
-    clock->setInterval(100);
-
+    clock = new Clock(this);
+    connectControls();
     makeReadableByScreenReaders(*this);
+    redraw();
 }
 
 // The board and the palette each become one stop for the keyboard; Tab goes
@@ -128,40 +117,23 @@ void GameWindow::createKeyboardCursors()
     puzzleNumberBox->setFocus();
 }
 
-// A key that stands for a click is a click at the middle of that box, so it
-// meets whatever a mouse would meet there: an answer overlay in front of a
-// cell takes it just the same.
-void GameWindow::clickMiddleOf(const QWidget *box)
-{
-    const QPoint point = box->mapTo(this, box->rect().center());
-    QWidget *target = childAt(point);
-    if (!target)
-        return;
-    const QPointF local = target->mapFrom(this, point);
-    const QPointF global = mapToGlobal(QPointF(point));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &release);
-}
-
 GameWindow::~GameWindow() = default;
 
 void GameWindow::createLabels()
 {
     for (const LabelRow &row : labelRows()) {
         Label *label = new Label(this);
-        label->setGeometry(toPixels(row.place));
+        label->setGeometry(row.place);
         label->setCaption(row.caption);
         label->setAlignment(row.align);
         label->setFont(windowFont(row.font));
         QPalette palette = label->palette();
         if (row.background) {
-            palette.setColor(QPalette::Window, toQColor(*row.background));
+            palette.setColor(QPalette::Window, *row.background);
             label->setAutoFillBackground(true);
         }
         if (row.textColour)
-            palette.setColor(QPalette::WindowText, toQColor(*row.textColour));
+            palette.setColor(QPalette::WindowText, *row.textColour);
         label->setPalette(palette);
         this->*row.control = label;
     }
@@ -172,88 +144,136 @@ void GameWindow::createPictureBoxes()
     placeArray(cells, this, cellPlace, Role::Cell);
     for (int k = 0; k < CellCount; ++k) {
         // Each overlay sits at 0, 0 of its cell's inner area, as large as the
-        // cell, so it covers (and is clipped to) the whole inner area.
+        // cell, so it covers (and is clipped to) the whole inner area. A
+        // click on it is a click on its cell, which the game refuses while
+        // the answer is shown.
         const QRect overlay(cells[k]->contentsRect().topLeft(), cells[k]->size());
         answerOverlays[k] = newPictureBox(cells[k], overlay);
+        answerOverlays[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     placeArray(verticalBlockLines, this, verticalLinePlace);
     placeArray(horizontalBlockLines, this, horizontalLinePlace);
 
     placeArray(palette, this, palettePlace, Role::PaletteBox);
-    swatch = newPictureBox(this, toPixels(SwatchPlace), Role::Swatch);
+    swatch = newPictureBox(this, swatchPlace(), Role::Swatch);
     placeArray(puzzle1Symbols, this, puzzle1StorePlace);
     placeArray(puzzle2Symbols, this, puzzle2StorePlace);
     for (int k = 0; k < SymbolCount; ++k) {
-        puzzle1Symbols[k]->setPicture(loadSymbol(PuzzleBook::SymbolSet::Puzzle1, k));
-        puzzle2Symbols[k]->setPicture(loadSymbol(PuzzleBook::SymbolSet::Puzzle2, k));
-        palette[k]->setBackColor(PuzzleBook::PaletteColours[k]);
-        palette[k]->setPicture(puzzle1Symbols[k]->picture());
+        for (const PuzzleBook::SymbolSet set : {PuzzleBook::SymbolSet::Puzzle1, PuzzleBook::SymbolSet::Puzzle2})
+            m_symbolPictures[int(set)][k] = loadSymbol(set, k);
+        puzzle1Symbols[k]->setFace({Colours::UntouchedBox, pictureOf({k + 1, PuzzleBook::SymbolSet::Puzzle1})});
+        puzzle2Symbols[k]->setFace({Colours::UntouchedBox, pictureOf({k + 1, PuzzleBook::SymbolSet::Puzzle2})});
     }
-    swatch->setBackColor(PaleBlue);
 
-    blankBox = newPictureBox(this, toPixels(BlankStorePlace));
-    cover = newPictureBox(this, toPixels(CoverPlace));
-    cover->setPicture(loadPicture(u":/images/cover.png"_s));
+    blankBox = newPictureBox(this, blankStorePlace());
+    cover = newPictureBox(this, coverPlace());
+    cover->setFace({Colours::UntouchedBox, loadPicture(u":/images/cover.png"_s)});
 }
 
 void GameWindow::createTextBoxesAndButtons()
 {
     for (const TextBoxRow &row : textBoxRows()) {
-        TextBox *box = new TextBox(this);
-        box->setGeometry(toPixels(row.place));
+        auto *box = new TextBox(this);
+        box->setGeometry(row.place);
         box->setFont(windowFont(row.font));
         box->setText(row.text);
         this->*row.control = box;
     }
     for (const ButtonRow &row : buttonRows()) {
-        CommandButton *button = new CommandButton(this);
-        button->setGeometry(toPixels(row.place));
+        auto *button = new QPushButton(this);
+        button->setGeometry(row.place);
         button->setText(row.caption);
         button->setFont(windowFont(row.font));
         if (row.background) {
             QPalette palette = button->palette();
-            palette.setColor(QPalette::Button, toQColor(*row.background));
+            palette.setColor(QPalette::Button, *row.background);
             button->setPalette(palette);
         }
         this->*row.control = button;
     }
 }
 
-void GameWindow::connectTo(WindowEvents &events)
+// Each control's events, and each key the cursors and the number box take,
+// become the game's moves. A key is the same move as the click it stands
+// for: Space on a cell is a click on that cell.
+void GameWindow::connectControls()
 {
-    m_events = &events;
     for (int i = 0; i < CellCount; ++i)
-        connect(cells[i], &PictureBox::click, &events, [&events, i] { events.cellClicked(i); });
+        connect(cells[i], &PictureBox::click, this, [this, i] { cellClicked(i); });
     // The swatch only shows the pick: pressing or clicking it does nothing.
     for (int i = 0; i < SymbolCount; ++i) {
-        connect(palette[i], &PictureBox::mouseDown, &events, [&events, i] { events.paletteBoxPressed(i); });
-        connect(palette[i], &PictureBox::click, &events, [&events, i] { events.paletteBoxClicked(i); });
+        connect(palette[i], &PictureBox::mouseDown, this, [this, i] { paletteBoxPressed(i); });
+        connect(palette[i], &PictureBox::click, this, [this, i] { paletteBoxClicked(i); });
     }
-    connect(setUpButton, &QPushButton::clicked, &events, &WindowEvents::setUpClicked);
-    connect(answerButton, &QPushButton::clicked, &events, &WindowEvents::answerClicked);
-    connect(stepUpButton, &QPushButton::clicked, &events, &WindowEvents::stepUpClicked);
-    connect(stepDownButton, &QPushButton::clicked, &events, &WindowEvents::stepDownClicked);
-    connect(clock, &Timer::ticked, &events, &WindowEvents::clockTicked);
-}
+    connect(setUpButton, &QPushButton::clicked, this, &GameWindow::setUpClicked);
+    connect(answerButton, &QPushButton::clicked, this, &GameWindow::answerClicked);
+    connect(stepUpButton, &QPushButton::clicked, this, &GameWindow::stepUpClicked);
+    connect(stepDownButton, &QPushButton::clicked, this, &GameWindow::stepDownClicked);
+    connect(clock, &Clock::ticked, this, &GameWindow::clockTicked);
 
-void GameWindow::connectKeys()
-{
-    connect(puzzleNumberBox, &QLineEdit::returnPressed, setUpButton, &QAbstractButton::click);
-    connect(puzzleNumberBox, &TextBox::upPressed, stepUpButton, &QAbstractButton::click);
-    connect(puzzleNumberBox, &TextBox::downPressed, stepDownButton, &QAbstractButton::click);
-    connect(boardCursor, &BoxCursor::activated, this, [this](int cell) { clickMiddleOf(cells[cell]); });
-    connect(paletteCursor, &BoxCursor::activated, this, [this](int box) { clickMiddleOf(palette[box]); });
+    connect(puzzleNumberBox, &QLineEdit::returnPressed, this, &GameWindow::setUpClicked);
+    connect(puzzleNumberBox, &TextBox::upPressed, this, &GameWindow::stepUpClicked);
+    connect(puzzleNumberBox, &TextBox::downPressed, this, &GameWindow::stepDownClicked);
+    connect(boardCursor, &BoxCursor::activated, this, &GameWindow::cellClicked);
+    const auto pick = [this](int index) {
+        paletteBoxPressed(index);
+        paletteBoxClicked(index);
+    };
+    connect(paletteCursor, &BoxCursor::activated, this, pick);
     for (const BoxCursor *cursor : {boardCursor, paletteCursor})
-        connect(cursor, &BoxCursor::symbolKeyPressed, this, [this](int symbol) { clickMiddleOf(palette[symbol - 1]); });
+        connect(cursor, &BoxCursor::symbolKeyPressed, this, [pick](int symbol) { pick(symbol - 1); });
 }
 
-void GameWindow::showEvent(QShowEvent *event)
+// ---- the moves ----
+
+void GameWindow::setUpClicked()
 {
-    if (!m_loaded && m_events) {
-        m_loaded = true;
-        m_events->windowOpened();
-    }
-    QWidget::showEvent(event);
+    m_game.setUp(puzzleNumberBox->text());
+    clock->start(); // a fresh second, even when it was running
+    redraw();
+}
+
+void GameWindow::answerClicked()
+{
+    m_game.toggleAnswer();
+    redraw();
+}
+
+void GameWindow::stepUpClicked()
+{
+    puzzleNumberBox->setText(Game::steppedUp(puzzleNumberBox->text()));
+}
+
+void GameWindow::stepDownClicked()
+{
+    puzzleNumberBox->setText(Game::steppedDown(puzzleNumberBox->text()));
+}
+
+void GameWindow::cellClicked(int cell)
+{
+    const Game::Outcomes outcome = m_game.place(cell);
+    redraw();
+    if (outcome & Game::Outcome::Mistake)
+        beep();
+    if (outcome & Game::Outcome::Solved)
+        beep();
+}
+
+void GameWindow::paletteBoxPressed(int index)
+{
+    pressedPaletteBox = index;
+}
+
+void GameWindow::paletteBoxClicked(int)
+{
+    m_game.pick(pressedPaletteBox);
+    redraw();
+}
+
+void GameWindow::clockTicked()
+{
+    m_game.tick();
+    redraw();
 }
 
 void GameWindow::beep()
@@ -262,7 +282,49 @@ void GameWindow::beep()
         m_beeper();
 }
 
-const std::array<PictureBox *, GameWindow::SymbolCount> &GameWindow::pictureStore(PuzzleBook::SymbolSet set) const
+// ---- drawing the game ----
+
+Picture GameWindow::pictureOf(const Game::Symbol &symbol) const
 {
-    return set == PuzzleBook::SymbolSet::Puzzle1 ? puzzle1Symbols : puzzle2Symbols;
+    return m_symbolPictures[int(symbol.set)][symbol.number - 1];
+}
+
+// A symbol shows its picture over its palette colour; no symbol shows the
+// bare `without` colour.
+Face GameWindow::faceOf(const std::optional<Game::Symbol> &symbol, const QColor &without) const
+{
+    if (!symbol)
+        return {without, {}};
+    return {Colours::Palette[symbol->number - 1], pictureOf(*symbol)};
+}
+
+void GameWindow::redraw()
+{
+    const bool laidOut = m_game.puzzleLaidOut();
+    for (int k = 0; k < CellCount; ++k) {
+        cells[k]->setFace(faceOf(m_game.symbolAt(k), laidOut ? Colours::EmptyCell : Colours::UntouchedBox));
+        answerOverlays[k]->setFace(faceOf(m_game.answerAt(k), Colours::UntouchedBox));
+        answerOverlays[k]->setVisible(m_game.answerShown());
+    }
+    const QColor lines = laidOut ? Colours::PaleBlue : Colours::UntouchedBox;
+    for (int k = 0; k < BlockLineCount; ++k) {
+        verticalBlockLines[k]->setFace({lines, {}});
+        horizontalBlockLines[k]->setFace({lines, {}});
+    }
+    for (int k = 0; k < SymbolCount; ++k)
+        palette[k]->setFace(faceOf(m_game.paletteSymbol(k), {}));
+    swatch->setFace(faceOf(m_game.picked(), Colours::PaleBlue));
+
+    messageLabel->setCaption(m_game.message());
+    // A write rubs out whatever the player typed into the box since.
+    if (m_game.mistakesBox().writes != m_mistakesBoxWrites) {
+        m_mistakesBoxWrites = m_game.mistakesBox().writes;
+        mistakesBox->setText(m_game.mistakesBox().text);
+    }
+    if (m_game.timeBox().writes != m_timeBoxWrites) {
+        m_timeBoxWrites = m_game.timeBox().writes;
+        timeBox->setText(m_game.timeBox().text);
+    }
+    if (!m_game.clockRunning())
+        clock->stop();
 }

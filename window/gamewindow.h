@@ -1,44 +1,48 @@
 #pragma once
 
-#include "puzzles/puzzlebook.h"
+#include "game/game.h"
 #include "window/boxcursor.h"
 #include "window/controls.h"
-#include "window/windowevents.h"
 
-#include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <memory>
 
-// The game's one window and every control in it. Control arrays are
-// zero-based: cells[k] is board cell k, counted row by row from the top left.
+// The game's one window: it holds the game, draws it, and turns the player's
+// clicks and keys into the game's moves. Control arrays are zero-based:
+// cells[k] is board cell k, counted row by row from the top left.
 class GameWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int CellCount = PuzzleBook::CellCount;
-    static constexpr int SymbolCount = PuzzleBook::SymbolCount;
+    static constexpr int CellCount = Game::CellCount;
+    static constexpr int SymbolCount = Game::SymbolCount;
     static constexpr int BlockLineCount = 4;
 
     GameWindow();
     ~GameWindow() override;
 
-    // Sends every event of the window to `events`. windowOpened() is sent
-    // the first time the window is shown, before it appears.
-    void connectTo(WindowEvents &events);
+    const Game &game() const { return m_game; }
 
-    // Sounds the bell the window was given, if any.
-    void beep();
+    // What rings at a mistake and at a solved board: the desktop's bell, or
+    // a test's counter.
     void setBeeper(std::function<void()> beeper) { m_beeper = std::move(beeper); }
 
-    // The picture store holding a puzzle's nine symbols.
-    const std::array<PictureBox *, SymbolCount> &pictureStore(PuzzleBook::SymbolSet set) const;
+    // The player's moves, as the controls and keys ask for them.
+    void setUpClicked();
+    void answerClicked();
+    void stepUpClicked();
+    void stepDownClicked();
+    void cellClicked(int cell);
+    void paletteBoxPressed(int index);
+    void paletteBoxClicked(int index);
+    void clockTicked();
 
     // The board and what lies in front of it.
     std::array<PictureBox *, CellCount> cells{};
-    std::array<PictureBox *, CellCount> answerOverlays{}; // the solution, hidden in front of each cell
+    std::array<PictureBox *, CellCount> answerOverlays{}; // the solution, shown in front of each cell
     std::array<PictureBox *, BlockLineCount> verticalBlockLines{};
     std::array<PictureBox *, BlockLineCount> horizontalBlockLines{};
 
@@ -46,10 +50,11 @@ public:
     std::array<PictureBox *, SymbolCount> palette{}; // the nine symbols to pick from
     PictureBox *swatch = nullptr;                    // the symbol picked
 
-    // Small boxes that only keep pictures for the set-up to copy.
+    // Small boxes beside the cover showing each puzzle's pictures, and an
+    // empty one.
     std::array<PictureBox *, SymbolCount> puzzle1Symbols{};
     std::array<PictureBox *, SymbolCount> puzzle2Symbols{};
-    PictureBox *blankBox = nullptr; // holds no picture: blanks a cell
+    PictureBox *blankBox = nullptr;
 
     PictureBox *cover = nullptr; // the book cover beside the board
 
@@ -57,35 +62,41 @@ public:
     TextBox *mistakesBox = nullptr;     // お手つき回数 [ ] 回
     TextBox *timeBox = nullptr;         // 時間
 
-    CommandButton *setUpButton = nullptr;    // 問題セット
-    CommandButton *answerButton = nullptr;   // 解答を見る
-    CommandButton *stepUpButton = nullptr;   // ▲
-    CommandButton *stepDownButton = nullptr; // ▼
+    QPushButton *setUpButton = nullptr;    // 問題セット
+    QPushButton *answerButton = nullptr;   // 解答を見る
+    QPushButton *stepUpButton = nullptr;   // ▲
+    QPushButton *stepDownButton = nullptr; // ▼
 
-    Label *messageLabel = nullptr; // the one label the game rewrites
+    Label *messageLabel = nullptr; // the one label that changes
     Label *puzzleNumberLabel = nullptr, *mistakesLabel = nullptr, *timeLabel = nullptr;
     Label *paletteLabel = nullptr, *swatchLabel = nullptr;
     Label *rulesLabel = nullptr, *cornerLabel = nullptr, *titleLabel = nullptr;
     Label *bookLabel = nullptr, *contactLabel = nullptr, *feedbackLabel = nullptr, *termsLabel = nullptr;
 
-    Timer *clock = nullptr;
+    Clock *clock = nullptr;
 
     // Keyboard play: one cursor over the board, one over the palette.
     BoxCursor *boardCursor = nullptr;
     BoxCursor *paletteCursor = nullptr;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void createLabels();
     void createPictureBoxes();
     void createTextBoxesAndButtons();
     void createKeyboardCursors();
-    void connectKeys();
-    void clickMiddleOf(const QWidget *box);
+    void connectControls();
 
-    QPointer<WindowEvents> m_events;
-    bool m_loaded = false;
+    Picture pictureOf(const Game::Symbol &symbol) const;
+    Face faceOf(const std::optional<Game::Symbol> &symbol, const QColor &without) const;
+    void redraw();
+    void beep();
+
+    Game m_game;
+    int pressedPaletteBox = 0; // the palette box last pressed, which its click picks
+    // The writes of the game's to the two boxes already drawn.
+    int m_mistakesBoxWrites = 0;
+    int m_timeBoxWrites = 0;
+
+    std::array<std::array<Picture, SymbolCount>, 2> m_symbolPictures; // by puzzle
     std::function<void()> m_beeper;
 };

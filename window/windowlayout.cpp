@@ -1,5 +1,7 @@
 #include "window/windowlayout.h"
 
+#include "window/gamewindow.h"
+
 #include <QFontDatabase>
 
 #include <array>
@@ -8,14 +10,25 @@ using namespace Qt::StringLiterals;
 
 namespace WindowLayout {
 
+namespace {
+// The places below are written in twips, 1/1440 inch, as the window was first
+// drawn up; 15 make a pixel at 96 dots per inch. toPixels() is the one place
+// they become pixels.
+constexpr int TwipsPerPixel = 15;
+
+struct Twips {
+    int left, top, width, height;
+};
+
 QRect toPixels(const Twips &place)
 {
     const auto px = [](int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; };
     return {px(place.left), px(place.top), px(place.width), px(place.height)};
 }
+} // namespace
 
 const QString WindowCaption = u"Plessimギャラリー　Torvenka"_s;
-const Twips WindowPlace{765, 2550, 10215, 10035};
+QRect windowPlace() { return toPixels({765, 2550, 10215, 10035}); }
 
 namespace {
 
@@ -63,37 +76,33 @@ namespace {
 // Cells are 600 apart inside a block and 720 across a block boundary.
 constexpr std::array<int, PuzzleBook::GridSide> CellOffsets{360, 960, 1560, 2280, 2880,
                                                            3480, 4200, 4800, 5400};
-constexpr std::array<int, GameWindow::BlockLineCount> VerticalLineLefts{2160, 240, 4080, 6000};
-constexpr std::array<int, GameWindow::BlockLineCount> HorizontalLineTops{240, 2160, 4080, 6000};
+constexpr std::array<int, 4> VerticalLineLefts{2160, 240, 4080, 6000};
+constexpr std::array<int, 4> HorizontalLineTops{240, 2160, 4080, 6000};
 constexpr int CellSize = 615;
 constexpr int StoreSize = 135;
 } // namespace
 
-Twips cellPlace(int cell)
+QRect cellPlace(int cell)
 {
-    return {CellOffsets[PuzzleBook::colOf(cell)], CellOffsets[PuzzleBook::rowOf(cell)],
-            CellSize, CellSize};
+    return toPixels({CellOffsets[PuzzleBook::colOf(cell)], CellOffsets[PuzzleBook::rowOf(cell)],
+                     CellSize, CellSize});
 }
 
-Twips palettePlace(int index)
-{
-    return {360 + 600 * index, 6600, CellSize, CellSize};
-}
-
-Twips verticalLinePlace(int index) { return {VerticalLineLefts[index], 240, 135, 5895}; }
-Twips horizontalLinePlace(int index) { return {360, HorizontalLineTops[index], 5655, 135}; }
-Twips puzzle1StorePlace(int index) { return {7320 + 120 * index, 6840, StoreSize, StoreSize}; }
-Twips puzzle2StorePlace(int index) { return {8400 + 120 * index, 6840, StoreSize, StoreSize}; }
-const Twips SwatchPlace{6240, 6600, CellSize, CellSize};
-const Twips BlankStorePlace{7200, 6840, StoreSize, StoreSize};
-const Twips CoverPlace{7320, 3960, 2175, 2895};
+QRect palettePlace(int index) { return toPixels({360 + 600 * index, 6600, CellSize, CellSize}); }
+QRect verticalLinePlace(int index) { return toPixels({VerticalLineLefts[index], 240, 135, 5895}); }
+QRect horizontalLinePlace(int index) { return toPixels({360, HorizontalLineTops[index], 5655, 135}); }
+QRect puzzle1StorePlace(int index) { return toPixels({7320 + 120 * index, 6840, StoreSize, StoreSize}); }
+QRect puzzle2StorePlace(int index) { return toPixels({8400 + 120 * index, 6840, StoreSize, StoreSize}); }
+QRect swatchPlace() { return toPixels({6240, 6600, CellSize, CellSize}); }
+QRect blankStorePlace() { return toPixels({7200, 6840, StoreSize, StoreSize}); }
+QRect coverPlace() { return toPixels({7320, 3960, 2175, 2895}); }
 
 const std::vector<TextBoxRow> &textBoxRows()
 {
     static const std::vector<TextBoxRow> rows{
-        {&GameWindow::puzzleNumberBox, {6600, 720, 735, 420}, u"1"_s, {14.25}},
-        {&GameWindow::mistakesBox, {7560, 1560, 375, 375}, {}, {11.25}},
-        {&GameWindow::timeBox, {7080, 3120, 2295, 495}, {}, {18, true}},
+        {&GameWindow::puzzleNumberBox, toPixels({6600, 720, 735, 420}), u"1"_s, {14.25}},
+        {&GameWindow::mistakesBox, toPixels({7560, 1560, 375, 375}), {}, {11.25}},
+        {&GameWindow::timeBox, toPixels({7080, 3120, 2295, 495}), {}, {18, true}},
     };
     return rows;
 }
@@ -101,10 +110,10 @@ const std::vector<TextBoxRow> &textBoxRows()
 const std::vector<ButtonRow> &buttonRows()
 {
     static const std::vector<ButtonRow> rows{
-        {&GameWindow::setUpButton, u"問題セット"_s, {8400, 600, 1335, 735}, 0x00008080, {11.25}},
-        {&GameWindow::answerButton, u"解答を見る"_s, {8400, 1440, 1335, 615}, {}, {11.25}},
-        {&GameWindow::stepUpButton, u"▲"_s, {7800, 600, 375, 375}, {}, {}},
-        {&GameWindow::stepDownButton, u"▼"_s, {7800, 960, 375, 375}, {}, {}},
+        {&GameWindow::setUpButton, u"問題セット"_s, toPixels({8400, 600, 1335, 735}), QColor(128, 128, 0), {11.25}},
+        {&GameWindow::answerButton, u"解答を見る"_s, toPixels({8400, 1440, 1335, 615}), {}, {11.25}},
+        {&GameWindow::stepUpButton, u"▲"_s, toPixels({7800, 600, 375, 375}), {}, {}},
+        {&GameWindow::stepDownButton, u"▼"_s, toPixels({7800, 960, 375, 375}), {}, {}},
     };
     return rows;
 }
@@ -124,19 +133,19 @@ const std::vector<LabelRow> &labelRows()
     constexpr auto Left = Qt::AlignLeft | Qt::AlignTop;
     constexpr auto Centre = Qt::AlignHCenter | Qt::AlignTop;
     static const std::vector<LabelRow> rows{
-        {&GameWindow::puzzleNumberLabel, {6240, 750, 1695, 495}, u"第　　　　問"_s, {}, {}, Left, {15.75}},
-        {&GameWindow::paletteLabel, {1800, 6240, 2295, 255}, u"使用することわざ"_s, {}, {}, Centre, {11.25}},
-        {&GameWindow::messageLabel, {6240, 2160, 3495, 735}, {}, PaleBlue, 0x000000C0, Centre, {11.25, true}},
-        {&GameWindow::mistakesLabel, {6240, 1680, 2295, 495}, u"お手つき回数　　　　回"_s, {}, {}, Left, {11.25}},
-        {&GameWindow::swatchLabel, {5640, 6240, 1455, 375}, u"　選択した文字"_s, {}, {}, Left, {11.25}},
-        {&GameWindow::rulesLabel, {120, 8160, 9735, 975}, rulesCaption(), 0x00C0FFC0, 0x00FF8080, Left, {14.25, true}},
-        {&GameWindow::timeLabel, {6240, 3240, 855, 495}, u"時間"_s, {}, {}, Centre, {15.75}},
-        {&GameWindow::cornerLabel, {1200, 7680, 6855, 375}, u"Plessimギャラリー　パズルコーナー"_s, 0x0000C0C0, 0x0000C000, Centre, {18}},
-        {&GameWindow::titleLabel, {6240, 120, 3495, 375}, u"Torvenka"_s, 0x0000C0C0, 0x000000FF, Centre, {14.25, false, true}},
-        {&GameWindow::bookLabel, {360, 7320, 9615, 375}, u"Plessim出版の単行本「ことわざ漢字パズル　Torvenka」全国の書店で好評発売中！"_s, {}, 0x0000C000, Left, {11.25}},
-        {&GameWindow::contactLabel, {2880, 9120, 7095, 375}, u"https://www.example.com/torvenka/　　puzzle@example.org"_s, {}, 0x00008000, Left, {11.25}},
-        {&GameWindow::feedbackLabel, {120, 9120, 2655, 375}, u"ご意見ご感想はこちらまで"_s, {}, 0x000080FF, Centre, {11.25}},
-        {&GameWindow::termsLabel, {0, 9480, 9855, 495}, u"このパズルはどなたでも自由に遊び、配ることができます（MITライセンス）。2026年12月13日作成"_s, {}, 0x00008080, Left, {11.25}},
+        {&GameWindow::puzzleNumberLabel, toPixels({6240, 750, 1695, 495}), u"第　　　　問"_s, {}, {}, Left, {15.75}},
+        {&GameWindow::paletteLabel, toPixels({1800, 6240, 2295, 255}), u"使用することわざ"_s, {}, {}, Centre, {11.25}},
+        {&GameWindow::messageLabel, toPixels({6240, 2160, 3495, 735}), {}, Colours::PaleBlue, QColor(192, 0, 0), Centre, {11.25, true}},
+        {&GameWindow::mistakesLabel, toPixels({6240, 1680, 2295, 495}), u"お手つき回数　　　　回"_s, {}, {}, Left, {11.25}},
+        {&GameWindow::swatchLabel, toPixels({5640, 6240, 1455, 375}), u"　選択した文字"_s, {}, {}, Left, {11.25}},
+        {&GameWindow::rulesLabel, toPixels({120, 8160, 9735, 975}), rulesCaption(), QColor(192, 255, 192), QColor(128, 128, 255), Left, {14.25, true}},
+        {&GameWindow::timeLabel, toPixels({6240, 3240, 855, 495}), u"時間"_s, {}, {}, Centre, {15.75}},
+        {&GameWindow::cornerLabel, toPixels({1200, 7680, 6855, 375}), u"Plessimギャラリー　パズルコーナー"_s, QColor(192, 192, 0), QColor(0, 192, 0), Centre, {18}},
+        {&GameWindow::titleLabel, toPixels({6240, 120, 3495, 375}), u"Torvenka"_s, QColor(192, 192, 0), QColor(255, 0, 0), Centre, {14.25, false, true}},
+        {&GameWindow::bookLabel, toPixels({360, 7320, 9615, 375}), u"Plessim出版の単行本「ことわざ漢字パズル　Torvenka」全国の書店で好評発売中！"_s, {}, QColor(0, 192, 0), Left, {11.25}},
+        {&GameWindow::contactLabel, toPixels({2880, 9120, 7095, 375}), u"https://www.example.com/torvenka/　　puzzle@example.org"_s, {}, QColor(0, 128, 0), Left, {11.25}},
+        {&GameWindow::feedbackLabel, toPixels({120, 9120, 2655, 375}), u"ご意見ご感想はこちらまで"_s, {}, QColor(255, 128, 0), Centre, {11.25}},
+        {&GameWindow::termsLabel, toPixels({0, 9480, 9855, 495}), u"このパズルはどなたでも自由に遊び、配ることができます（MITライセンス）。2026年12月13日作成"_s, {}, QColor(128, 128, 0), Left, {11.25}},
     };
     return rows;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
 // Where every control of the window goes, what it says and how it looks, as
-// tables, one row per control or control array. Places are in twips (1/1440
-// inch, 15 to a pixel at 96 dots per inch); toPixels() is the one place they
-// become pixels.
+// tables, one row per control or control array. Places are in pixels at 96
+// dots per inch, relative to the window's inner area.
 
-#include "window/gamewindow.h"
-
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -14,19 +12,17 @@
 #include <optional>
 #include <vector>
 
+class GameWindow;
+class Label;
+class TextBox;
+class QPushButton;
+
 namespace WindowLayout {
-
-constexpr int TwipsPerPixel = 15;
-
-struct Twips {
-    int left, top, width, height;
-};
-QRect toPixels(const Twips &place);
 
 // The window: its inner area has the whole window's size, so nothing at the
 // bottom or right is cut off by the frame.
 extern const QString WindowCaption;
-extern const Twips WindowPlace;
+QRect windowPlace();
 
 // Point size 0 keeps the toolkit's default font.
 struct FontSpec {
@@ -37,39 +33,39 @@ struct FontSpec {
 // The window's Japanese proportional Gothic at the given size.
 QFont windowFont(const FontSpec &style);
 
-Twips cellPlace(int cell);
-Twips palettePlace(int index);
-extern const Twips SwatchPlace;
-Twips verticalLinePlace(int index);
-Twips horizontalLinePlace(int index);
-Twips puzzle1StorePlace(int index);
-Twips puzzle2StorePlace(int index);
-extern const Twips BlankStorePlace; // blankBox
-extern const Twips CoverPlace;      // cover
+QRect cellPlace(int cell);
+QRect palettePlace(int index);
+QRect swatchPlace();
+QRect verticalLinePlace(int index);
+QRect horizontalLinePlace(int index);
+QRect puzzle1StorePlace(int index);
+QRect puzzle2StorePlace(int index);
+QRect blankStorePlace(); // blankBox
+QRect coverPlace();
 
 struct TextBoxRow {
     TextBox *GameWindow::*control;
-    Twips place;
+    QRect place;
     QString text;
     FontSpec font;
 };
 const std::vector<TextBoxRow> &textBoxRows();
 
 struct ButtonRow {
-    CommandButton *GameWindow::*control;
+    QPushButton *GameWindow::*control;
     QString caption;
-    Twips place;
-    std::optional<ColourValue> background;
+    QRect place;
+    std::optional<QColor> background;
     FontSpec font;
 };
 const std::vector<ButtonRow> &buttonRows();
 
 struct LabelRow {
     Label *GameWindow::*control;
-    Twips place;
+    QRect place;
     QString caption;
-    std::optional<ColourValue> background;
-    std::optional<ColourValue> textColour;
+    std::optional<QColor> background;
+    std::optional<QColor> textColour;
     Qt::Alignment align;
     FontSpec font;
 };
