@@ -3,7 +3,8 @@
 // and stacking order, with the same captions, colours and fonts, and nothing
 // else: no picture, no game, no screen-reader names. What it costs to bring
 // up is what the toolkit charges for such a window; the game cannot start
-// for less. Places are pixels of the window's inner area.
+// for less. tst_floor checks it against the game's window. Places are
+// pixels of the window's inner area, colours 0xRRGGBB.
 
 #include "bench/floor.h"
 
@@ -61,6 +62,7 @@ const Text Labels[] = {
     {Text::Label, {8, 608, 177, 25}, u"ご意見ご感想はこちらまで"_s, None, 0xFF8000, {15}, Centre},
     {Text::Label, {0, 632, 657, 33}, u"このパズルはどなたでも自由に遊び、配ることができます（MITライセンス）。2026年12月13日作成"_s, None, 0x808000, {15}},
 };
+// The time box reads -1:-1:-1 until the first set-up.
 const Text Controls[] = {
     {Text::Box, {440, 48, 49, 28}, u"1"_s, None, None, {19}, Qt::AlignCenter},
     {Text::Box, {504, 104, 25, 25}, {}, None, None, {15}, Qt::AlignCenter},
