@@ -1,5 +1,5 @@
-// tests/e2e/window-places, which the end-to-end tests and bench/ click and
-// look by, says what the real window says: every line is checked against
+// tests/e2e/window-places, which the end-to-end tests click and look by,
+// says what the real window says: every line is checked against
 // the window's title, size and controls' geometry, and no line goes
 // unchecked.
 

@@ -7,8 +7,7 @@
 
 set -euo pipefail
 
-# The window's title, size and the places of its controls, shared with bench/
-# and checked against the real window by tst_windowplaces.
+# The window's title, size and the places of its controls, checked against the real window by tst_windowplaces.
 # shellcheck source=window-places
 source "$(dirname "${BASH_SOURCE[0]}")/window-places"
 readonly XS_TITLE=$window_title
