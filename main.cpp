@@ -26,8 +26,10 @@ int main(int argc, char *argv[])
 
     DesktopEnvironment desktop = DesktopEnvironment::ofThisProcess();
     const QByteArray platform = preferredPlatform(desktop);
-    if (!platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", desktop.qtPlatform = platform);
+    if (!platform.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", platform);
+        desktop.qtPlatform = platform;
+    }
     const QString noDisplay = missingDisplay(desktop, DisplayProbe::ofThisMachine());
     if (!noDisplay.isEmpty()) {
         std::fputs(noDisplay.toLocal8Bit().constData(), stderr);
