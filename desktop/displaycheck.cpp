@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-#include <xcb/xcb.h>
-
+#include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -11,6 +10,31 @@
 #include <cstring>
 
 namespace {
+
+// The three entry points of libxcb's stable C interface the X display's
+// probe needs, looked up at run time. Linked into the program, libxcb would
+// join the symbols every later lookup of the start-up searches, which costs
+// more than the probe; opened here, it is the same library Qt's X11
+// platform opens next (kept loaded for it).
+struct Xcb {
+    struct Connection;
+    Connection *(*connect)(const char *display, int *screen) = nullptr;
+    int (*connectionHasError)(Connection *connection) = nullptr;
+    void (*disconnect)(Connection *connection) = nullptr;
+
+    static const Xcb *load()
+    {
+        void *library = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        static Xcb api;
+        api.connect = reinterpret_cast<decltype(connect)>(dlsym(library, "xcb_connect"));
+        api.connectionHasError =
+            reinterpret_cast<decltype(connectionHasError)>(dlsym(library, "xcb_connection_has_error"));
+        api.disconnect = reinterpret_cast<decltype(disconnect)>(dlsym(library, "xcb_disconnect"));
+        return api.connect && api.connectionHasError && api.disconnect ? &api : nullptr;
+    }
+};
 
 // Where libwayland-client looks for the compositor, as Qt's Wayland
 // platform connects to it: WAYLAND_DISPLAY (by default "wayland-0"), an
@@ -79,10 +103,13 @@ DisplayProbe DisplayProbe::ofThisMachine()
 {
     return {
         [](const QByteArray &display) {
+            const Xcb *xcb = Xcb::load();
+            if (!xcb)
+                return true; // without libxcb, Qt's X11 platform cannot load: Qt says so
             // Connecting includes the X server's authorisation, as Qt's will.
-            xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
-            const bool answers = xcb_connection_has_error(connection) == 0;
-            xcb_disconnect(connection);
+            Xcb::Connection *connection = xcb->connect(display.constData(), nullptr);
+            const bool answers = xcb->connectionHasError(connection) == 0;
+            xcb->disconnect(connection);
             return answers;
         },
         [](const QByteArray &socketPath) {

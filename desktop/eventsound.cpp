@@ -21,7 +21,8 @@ struct EventSound::Player {
 
     // The thread: plays each sound asked for, until the owner goes.
     static void playWhenAsked(const std::shared_ptr<Player> &player);
-    void answer(const std::shared_ptr<Player> &self, bool heard);
+    // Called on the thread, with the mutex held, when a play returns.
+    static void answer(const std::shared_ptr<Player> &player, bool heard);
 };
 
 EventSound::EventSound(std::function<bool()> play, std::function<void()> fallback,
@@ -86,15 +87,14 @@ void EventSound::Player::playWhenAsked(const std::shared_ptr<Player> &player)
         lock.unlock();
         const bool heard = player->play();
         lock.lock();
-        player->answer(player, heard);
+        answer(player, heard);
     }
 }
 
-// Called on the thread, with the mutex held.
-void EventSound::Player::answer(const std::shared_ptr<Player> &self, bool heard)
+void EventSound::Player::answer(const std::shared_ptr<Player> &player, bool heard)
 {
-    playing = false;
-    if (heard || ownerGone || Clock::now() - askedAt >= answerDeadline)
+    player->playing = false;
+    if (heard || player->ownerGone || Clock::now() - player->askedAt >= player->answerDeadline)
         return;
     // The owner is alive (its destructor waits for this mutex), and so is
     // the application object it lives under. Queued there, the fallback
@@ -102,12 +102,12 @@ void EventSound::Player::answer(const std::shared_ptr<Player> &self, bool heard)
     // the owner has gone by then.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [self] {
-            std::unique_lock lock(self->mutex);
-            if (self->ownerGone)
+        [player] {
+            std::unique_lock lock(player->mutex);
+            if (player->ownerGone)
                 return;
             lock.unlock();
-            self->fallback();
+            player->fallback();
         },
         Qt::QueuedConnection);
 }
