@@ -1,5 +1,6 @@
 #include "desktop/bell.h"
 #include "desktop/commandline.h"
+#include "desktop/displaycheck.h"
 #include "desktop/platformchoice.h"
 #include "desktop/windowplacement.h"
 #include "window/gamewindow.h"
@@ -22,9 +23,17 @@ int main(int argc, char *argv[])
         return verdict.exitStatus;
     }
 
-    const QByteArray platform = preferredPlatform(DesktopEnvironment::ofThisProcess());
-    if (!platform.isEmpty())
+    DesktopEnvironment desktop = DesktopEnvironment::ofThisProcess();
+    const QByteArray platform = preferredPlatform(desktop);
+    if (!platform.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", platform);
+        desktop.qtPlatform = platform;
+    }
+    const QString noDisplay = missingDisplay(desktop, DisplayProbe::ofThisMachine());
+    if (!noDisplay.isEmpty()) {
+        std::fputs(noDisplay.toLocal8Bit().constData(), stderr);
+        return 1;
+    }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     // Lets Wayland desktops match the window to its menu entry and icon.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -12,7 +13,13 @@ class EventSound;
 class Bell
 {
 public:
-    explicit Bell(std::function<void()> displayBell);
+    // How long after a ring the sound theme's "cannot be heard" may still
+    // bring the display bell: later, the bell would no longer belong to
+    // the mistake, and the ring stays silent.
+    static constexpr std::chrono::milliseconds displayBellDeadline{250};
+
+    explicit Bell(std::function<void()> displayBell,
+                  std::chrono::milliseconds answerDeadline = displayBellDeadline);
     ~Bell();
     Bell(const Bell &) = delete;
     Bell &operator=(const Bell &) = delete;
@@ -21,5 +28,6 @@ public:
 
 private:
     std::function<void()> m_displayBell;
+    std::chrono::milliseconds m_answerDeadline;
     std::unique_ptr<EventSound> m_sound; // made on the first ring
 };

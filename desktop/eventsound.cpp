@@ -3,48 +3,111 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-EventSound::EventSound(std::function<bool()> play, std::function<void()> fallback)
-    : m_play(std::move(play)), m_fallback(std::move(fallback))
+#include <condition_variable>
+#include <mutex>
+
+using Clock = std::chrono::steady_clock;
+
+struct EventSound::Player {
+    std::function<bool()> play;
+    std::function<void()> fallback;
+    std::chrono::milliseconds answerDeadline;
+
+    std::mutex mutex; // guards everything below
+    std::condition_variable asked;
+    bool playing = false;    // asked for, and not answered yet
+    Clock::time_point askedAt;
+    bool ownerGone = false;  // the EventSound is destroyed: play nothing more
+
+    // The thread: plays each sound asked for, until the owner goes.
+    static void playWhenAsked(const std::shared_ptr<Player> &player);
+    // Called on the thread, with the mutex held, when a play returns.
+    static void answer(const std::shared_ptr<Player> &player, bool heard);
+};
+
+EventSound::EventSound(std::function<bool()> play, std::function<void()> fallback,
+                       std::chrono::milliseconds answerDeadline)
+    : m_player(std::make_shared<Player>(std::move(play), std::move(fallback), answerDeadline))
 {
 }
 
 EventSound::~EventSound()
 {
+    bool playing;
     {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
+        std::lock_guard lock(m_player->mutex);
+        m_player->ownerGone = true;
+        playing = m_player->playing;
     }
-    m_asked.notify_one();
-    if (m_thread.joinable())
+    m_player->asked.notify_one();
+    if (!m_thread.joinable())
+        return;
+    // An idle thread ends at once; one held by the sound server is let go.
+    if (playing)
+        m_thread.detach();
+    else
         m_thread.join();
 }
 
 void EventSound::play()
 {
+    bool stillPlaying;
     {
-        std::lock_guard lock(m_mutex);
-        ++m_waiting;
+        std::lock_guard lock(m_player->mutex);
+        stillPlaying = m_player->playing;
+        if (!stillPlaying) {
+            m_player->playing = true;
+            m_player->askedAt = Clock::now();
+        }
+    }
+    if (stillPlaying) {
+        // Held by an earlier sound: the fallback now, rather than a sound
+        // that may come far too late.
+        m_player->fallback();
+        return;
     }
     if (!m_thread.joinable())
-        m_thread = std::thread(&EventSound::playAsAsked, this);
-    m_asked.notify_one();
+        m_thread = std::thread(&Player::playWhenAsked, m_player);
+    m_player->asked.notify_one();
 }
 
-void EventSound::playAsAsked()
+bool EventSound::isPlaying() const
 {
-    std::unique_lock lock(m_mutex);
+    std::lock_guard lock(m_player->mutex);
+    return m_player->playing;
+}
+
+void EventSound::Player::playWhenAsked(const std::shared_ptr<Player> &player)
+{
+    std::unique_lock lock(player->mutex);
     for (;;) {
-        m_asked.wait(lock, [this] { return m_waiting > 0 || m_stopping; });
-        if (m_waiting == 0)
-            return; // stopping, and nothing left to play
-        --m_waiting;
+        player->asked.wait(lock, [&] { return player->playing || player->ownerGone; });
+        if (player->ownerGone)
+            return;
         lock.unlock();
-        const bool heard = m_play();
-        // Queued to the application object, so the fallback (which may talk
-        // to the display) runs on the main thread even after this object
-        // is gone.
-        if (!heard)
-            QMetaObject::invokeMethod(QCoreApplication::instance(), m_fallback, Qt::QueuedConnection);
+        const bool heard = player->play();
         lock.lock();
+        answer(player, heard);
     }
+}
+
+void EventSound::Player::answer(const std::shared_ptr<Player> &player, bool heard)
+{
+    player->playing = false;
+    if (heard || player->ownerGone || Clock::now() - player->askedAt >= player->answerDeadline)
+        return;
+    // The owner is alive (its destructor waits for this mutex), and so is
+    // the application object it lives under. Queued there, the fallback
+    // (which may talk to the display) runs on the owner's thread, unless
+    // the owner has gone by then.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [player] {
+            std::unique_lock lock(player->mutex);
+            if (player->ownerGone)
+                return;
+            lock.unlock();
+            player->fallback();
+        },
+        Qt::QueuedConnection);
 }

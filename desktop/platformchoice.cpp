@@ -4,8 +4,9 @@
 
 DesktopEnvironment DesktopEnvironment::ofThisProcess()
 {
-    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
-            qgetenv("XDG_CURRENT_DESKTOP")};
+    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),         qgetenv("WAYLAND_DISPLAY"),
+            qgetenv("XDG_CURRENT_DESKTOP"), qgetenv("XDG_SESSION_TYPE"), qgetenv("XDG_RUNTIME_DIR"),
+            qgetenv("WAYLAND_SOCKET")};
 }
 
 QByteArray preferredPlatform(const DesktopEnvironment &environment)

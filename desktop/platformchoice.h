@@ -8,6 +8,9 @@ struct DesktopEnvironment {
     QByteArray display;        // DISPLAY: an X server, perhaps Xwayland
     QByteArray waylandDisplay; // WAYLAND_DISPLAY
     QByteArray currentDesktop; // XDG_CURRENT_DESKTOP, e.g. "ubuntu:GNOME"
+    QByteArray sessionType;    // XDG_SESSION_TYPE, e.g. "wayland"
+    QByteArray runtimeDir;     // XDG_RUNTIME_DIR, where Wayland sockets live
+    QByteArray waylandSocket;  // WAYLAND_SOCKET: a connection handed down
 
     static DesktopEnvironment ofThisProcess();
 };

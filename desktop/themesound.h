@@ -19,9 +19,11 @@ public:
     ThemeSound(const ThemeSound &) = delete;
     ThemeSound &operator=(const ThemeSound &) = delete;
 
-    // Starts the sound and returns at once; false when it cannot be heard:
-    // no libcanberra, no sound server or device, or no such sound in the
-    // theme.
+    // Starts the sound and returns once the sound server has it, without
+    // waiting for the end (a few milliseconds; a sound server that has
+    // stopped answering holds it until its client library gives up, half a
+    // minute later). False when it cannot be heard: no libcanberra, no
+    // sound server or device, or no such sound in the theme.
     bool play();
 
 private:

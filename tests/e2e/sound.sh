@@ -1,14 +1,21 @@
 #!/bin/bash
 # shellcheck disable=SC2046,SC2086 # rectangles split into x y w h on purpose
 # A mistake in the real game is heard: the game plays the sound theme's bell
-# into a real sound server, and a recording of its output catches it.
+# into a real sound server, and a recording of its output catches it. Then
+# the sound server stops answering (SIGSTOP), as a hung one does: the game
+# goes on counting mistakes, and ends within moments of its window being
+# closed, not when the sound server's client library gives up half a minute
+# later.
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/soundserver.sh"
 
 readonly NINE=8 # palette box of symbol 9; puzzle 1's cell 2 is an 8
+readonly ENDS_WITHIN=5 # seconds; libpulse waits 30 for a stopped server
 
 ss_start_sound_server
+xs_start_x
+xs_start_window_manager # closes the window on Alt+F4, as for a player
 xs_start_game "${1:?usage: $0 /path/to/torvenka}"
 ss_start_recording
 
@@ -21,9 +28,29 @@ ss_heard_after 0 >/dev/null && xs_fail "a sound before any mistake: $(ss_heard_a
 xs_note "ok: silence before the mistake"
 
 before=$(ss_recorded_bytes)
-no_mistakes=$(xs_region_sum $XS_MISTAKES_BOX)
+mistakes=$(xs_region_sum $XS_MISTAKES_BOX)
 xs_click_box $(xs_cell 2) # wrong
-xs_expect "the mistakes box changes" xs_differs_from $XS_MISTAKES_BOX "$no_mistakes"
+xs_expect "the mistakes box changes" xs_differs_from $XS_MISTAKES_BOX "$mistakes"
 xs_expect "the mistake is heard" ss_heard_after "$before"
 
+ss_stall_sound_server
+for mistake in second third; do
+    mistakes=$(xs_region_sum $XS_MISTAKES_BOX)
+    xs_click_box $(xs_cell 2) # wrong, while the sound server hangs
+    xs_expect "the $mistake mistake is counted" xs_differs_from $XS_MISTAKES_BOX "$mistakes"
+done
 xs_save_window "$XS_NAME-final.png"
+
+game_ended() {
+    ! kill -0 "$XS_GAME_PID" 2>/dev/null || { echo "the game still runs"; return 1; }
+}
+xdotool windowactivate --sync "$XS_WIN" key alt+F4
+closed=$(date +%s%N)
+XS_TIMEOUT=$ENDS_WITHIN xs_wait_until "the game ends within $ENDS_WITHIN s of its window closing" game_ended
+xs_note "ok: the game ended $((($(date +%s%N) - closed) / 1000000)) ms after its window was closed"
+status=0
+wait "$XS_GAME_PID" || status=$?
+XS_GAME_PID=''
+((status == 0)) || xs_fail "the game ended with status $status"
+xs_note "ok: with exit status 0"
+ss_resume_sound_server

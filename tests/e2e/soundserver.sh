@@ -65,3 +65,15 @@ ss_heard_after() {
     echo "loudest sample $loudest, wanted over 1000"
     ((loudest > 1000))
 }
+
+# Stops the sound server as a hung one would be: connections stay open and
+# nothing answers. xs_cleanup resumes it to end it.
+ss_stall_sound_server() {
+    kill -STOP "$SS_PID"
+    xs_note "sound server stopped (SIGSTOP)"
+}
+
+ss_resume_sound_server() {
+    kill -CONT "$SS_PID"
+    xs_note "sound server resumed (SIGCONT)"
+}

@@ -26,6 +26,7 @@ export CANBERRA_DRIVER=pulse PULSE_SERVER="unix:$XS_WORK/no-sound-server"
 _xs_stop() {
     if [[ -n $1 ]] && kill -0 "$1" 2>/dev/null; then
         kill "$1" 2>/dev/null || true
+        kill -CONT "$1" 2>/dev/null || true # a stopped daemon handles the TERM
         wait "$1" 2>/dev/null || true
     fi
 }
