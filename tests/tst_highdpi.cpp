@@ -4,6 +4,8 @@
 
 #include "playfixture.h"
 
+#include "window/windowlayout.h"
+
 #include <QApplication>
 
 class HighDpiTest : public QObject
@@ -18,9 +20,11 @@ void HighDpiTest::layoutKeepsItsPlacesInPixels()
 {
     PlayFixture w;
     QCOMPARE(w.window.devicePixelRatioF(), 2.0);
-    QCOMPARE(w.window.size(), QSize(681, 669));
-    QCOMPARE(w.window.cells[27]->geometry(), QRect(24, 152, 41, 41));
-    QCOMPARE(w.window.cells[80]->geometry(), QRect(360, 360, 41, 41));
+    QCOMPARE(w.window.size(), WindowLayout::windowPlace().size());
+    for (int cell = 0; cell < GameWindow::CellCount; ++cell)
+        QCOMPARE(w.window.cells[cell]->geometry(), WindowLayout::cellPlace(cell));
+    for (int k = 0; k < GameWindow::SymbolCount; ++k)
+        QCOMPARE(w.window.palette[k]->geometry(), WindowLayout::palettePlace(k));
 }
 
 void HighDpiTest::paletteShowsTheDoubleSizePicture()

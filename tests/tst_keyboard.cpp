@@ -32,7 +32,7 @@ QString changedCells(const PlayFixture &w)
 // The symbol the swatch shows, 0 for none yet.
 int swatchSymbol(const PlayFixture &w)
 {
-    const QChar c = PlayFixture::symbolChar(w.window.swatch->backColor());
+    const QChar c = PlayFixture::symbolChar(w.window.swatch->background());
     return c.isDigit() ? c.digitValue() : 0;
 }
 
@@ -50,8 +50,8 @@ private slots:
     void ringIsDrawnOnlyAfterAKey();
     void ringStandsOutOnAnyCell_data();
     void ringStandsOutOnAnyCell();
-    void answerOverlayTakesClicksOnItsCellsBorder_data();
-    void answerOverlayTakesClicksOnItsCellsBorder();
+    void shownAnswerRefusesClicksOnItsCellsRim_data();
+    void shownAnswerRefusesClicksOnItsCellsRim();
 };
 
 void KeyboardTest::startsWithTheFocusInTheNumberBox()
@@ -101,12 +101,22 @@ void KeyboardTest::keys_data()
     QTest::newRow("Space places it under the cursor, first the top left")
         << u"Return Shift+Tab 9 Space"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
     QTest::newRow("Return on the board places too") << u"Return Shift+Tab 9 Return"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
+    QTest::newRow("the keypad's Enter on the board places too")
+        << u"Return Shift+Tab 9 Num+Enter"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
     QTest::newRow("the keypad's digits pick too") << u"Return Shift+Tab Num+9 Space"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
     QTest::newRow("the cursor stops at the top and left edges")
         << u"Return Shift+Tab Left Up 9 Space"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
     QTest::newRow("End goes to the end of the row") << u"Return Shift+Tab End 3 Space"_s << u"8=3"_s << 3 << u"0"_s << u"1"_s;
     QTest::newRow("Home goes back to its start")
         << u"Return Shift+Tab End Home 9 Space"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
+    // Rows away from the top, where a cursor going to row 0 or wrapping
+    // round places the symbol in a cell whose solution it is not.
+    QTest::newRow("End on the second row goes to the end of that row")
+        << u"Return Shift+Tab Down End 9 Space"_s << u"17=9"_s << 9 << u"0"_s << u"1"_s;
+    QTest::newRow("Home on the second row goes to the start of that row")
+        << u"Return Shift+Tab Down End Home 5 Space"_s << u"9=5"_s << 5 << u"0"_s << u"1"_s;
+    QTest::newRow("Left at the start of the second row stays there")
+        << u"Return Shift+Tab Down Left 5 Space"_s << u"9=5"_s << 5 << u"0"_s << u"1"_s;
     QTest::newRow("the cursor stops at the right edge")
         << u"Return Shift+Tab End Right Right Left 7 Space"_s << u"7=7"_s << 7 << u"0"_s << u"1"_s;
     QTest::newRow("Down moves a row") << u"Return Shift+Tab Down 5 Space"_s << u"9=5"_s << 5 << u"0"_s << u"1"_s;
@@ -115,7 +125,7 @@ void KeyboardTest::keys_data()
         << u"0"_s << u"1"_s;
     QTest::newRow("a wrong symbol is a mistake") << u"Return Shift+Tab 1 Space"_s << u""_s << 1 << u"1"_s << u"1"_s;
     QTest::newRow("keys before any set-up place nothing") << u"Shift+Tab 1 Space"_s << u"-"_s << 1 << u""_s << u"1"_s;
-    QTest::newRow("while the answer is shown its overlay takes Space")
+    QTest::newRow("while the answer is shown Space places nothing")
         << u"Return Tab Tab Tab Tab Space Tab Tab 9 Space"_s << u""_s << 9 << u"0"_s << u"1"_s;
     QTest::newRow("on the palette Right moves and Space picks")
         << u"Shift+Tab Shift+Tab Right Right Space"_s << u"-"_s << 3 << u""_s << u"1"_s;
@@ -207,7 +217,7 @@ void KeyboardTest::ringStandsOutOnAnyCell()
     }
 }
 
-void KeyboardTest::answerOverlayTakesClicksOnItsCellsBorder_data()
+void KeyboardTest::shownAnswerRefusesClicksOnItsCellsRim_data()
 {
     // Points of a cell's one-pixel border, relative to its top left, where
     // the overlay in front leaves the rim uncovered. A cell's right and
@@ -222,10 +232,10 @@ void KeyboardTest::answerOverlayTakesClicksOnItsCellsBorder_data()
     QTest::newRow("the middle of a cell") << 10 << QPoint(20, 20);
 }
 
-void KeyboardTest::answerOverlayTakesClicksOnItsCellsBorder()
+void KeyboardTest::shownAnswerRefusesClicksOnItsCellsRim()
 {
-    // While the answer is shown no part of a cell takes a click, not even
-    // the rim the overlay leaves uncovered.
+    // While the answer is shown no click on a cell is judged, not even one
+    // on the rim the overlay leaves uncovered.
     PlayFixture w;
     w.setUp(u"1"_s);
     w.pick(1);

@@ -31,6 +31,7 @@ void MaximizeGuardTest::maximizingKeepsTheGameAndTheSizeComesBack()
     PlayFixture w;
     new MaximizeGuard(w.window);
     const QSize ownSize = w.window.size();
+    const QRect cellPlace = w.window.cells[0]->geometry();
     w.setUp(u"1"_qs);
     w.pick(9);
     w.clickCell(0);
@@ -47,7 +48,7 @@ void MaximizeGuardTest::maximizingKeepsTheGameAndTheSizeComesBack()
     QTRY_COMPARE(w.window.windowState() & state, state);
     QVERIFY2(w.window.width() > ownSize.width() && w.window.height() > ownSize.height(),
              "the window did not take the size it was given");
-    QCOMPARE(w.window.cells[0]->geometry(), QRect(24, 24, 41, 41)); // controls keep their places
+    QCOMPARE(w.window.cells[0]->geometry(), cellPlace); // controls keep their places
     QCOMPARE(w.board(), board);
 
     w.window.windowHandle()->setWindowStates(Qt::WindowNoState);

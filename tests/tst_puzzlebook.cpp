@@ -61,7 +61,6 @@ private slots:
     void puzzleIsFair();
     void puzzleNumbers_data();
     void puzzleNumbers();
-    void paletteColoursAreDistinctFromGreyAndPaleBlue();
 };
 
 void PuzzleBookTest::puzzleIsFair_data()
@@ -113,16 +112,6 @@ void PuzzleBookTest::puzzleNumbers()
     QFETCH(bool, firstSymbols);
     QCOMPARE(PuzzleBook::puzzleNumbered(number), puzzle);
     QCOMPARE(PuzzleBook::symbolSetNumbered(number) == PuzzleBook::SymbolSet::Puzzle1, firstSymbols);
-}
-
-void PuzzleBookTest::paletteColoursAreDistinctFromGreyAndPaleBlue()
-{
-    // Symbols are told apart by colour alone.
-    QSet<ColourValue> seen{EmptyCellGrey, PaleBlue};
-    for (ColourValue colour : PuzzleBook::PaletteColours) {
-        QVERIFY2(!seen.contains(colour), qPrintable(QString::number(colour, 16)));
-        seen.insert(colour);
-    }
 }
 
 QTEST_APPLESS_MAIN(PuzzleBookTest)

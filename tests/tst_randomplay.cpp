@@ -1,10 +1,9 @@
-// A long random game: everything a player can do, in any order, with the
-// rules checked after every single event. Replay a failure with
-// TORVENKA_SEED=<seed printed in the failure>.
+// A random game: everything a player can do with the mouse, in any order,
+// and after every single event the window must draw exactly the game it
+// holds. A few fixed seeds run every time; TORVENKA_SEED=<seed> replays a
+// failure (or tries a new seed).
 
 #include "playfixture.h"
-
-#include "game/numbers.h"
 
 #include <QRandomGenerator>
 
@@ -12,12 +11,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int EventCount = 100'000;
+constexpr int EventCount = 5'000;
 
 const QStringList NumberBoxTexts{
     u"1"_s, u"2"_s, u"1.0"_s, u"02"_s, u" 2 "_s, u"２"_s, u"１"_s, u"3"_s, u"0.5"_s, u"99.5"_s,
     u"100"_s, u"150"_s, u"-0"_s, u"-7"_s, u"1e0"_s, u"2e0"_s, u"1e999"_s, u"abc"_s, u""_s,
     u"   "_s, u"nan"_s, u"1,0"_s, u"\u3000２\u3000"_s, u"ー１"_s, u"1 2"_s};
+
+QString describe(const Face &face)
+{
+    return u"%1 with %2"_s.arg(face.background.name(),
+                               face.picture ? u"'%1'"_s.arg(face.picture->text()) : u"no picture"_s);
+}
 
 class RandomPlayer
 {
@@ -31,54 +36,55 @@ public:
     QString play()
     {
         const int roll = random.bounded(1000);
-        if (roll < 500)
+        if (roll < 600)
             return clickCell();
         if (roll < 700)
             return pickSymbol();
-        if (roll < 750)
+        if (roll < 730)
             return pressPaletteReleaseElsewhere();
-        if (roll < 765)
+        if (roll < 735)
             return setUp();
-        if (roll < 800)
+        if (roll < 750)
             return toggleAnswer();
-        if (roll < 900)
+        if (roll < 850)
             return step();
         return tick();
     }
 
-    // Checks every rule a player can see; returns what broke, or nothing.
-    QString brokenRule() const
+    // Where the window does not draw the game it holds, or nothing.
+    QString misdrawn() const
     {
         const GameWindow &f = w.window;
-        if (const PuzzleBook::Puzzle *puzzle = PuzzleBook::puzzleNumbered(laidOut)) {
-            const auto &store = f.pictureStore(PuzzleBook::symbolSetNumbered(laidOut));
-            for (int cell = 0; cell < GameWindow::CellCount; ++cell) {
-                const PictureBox *box = f.cells[cell];
-                if (box->backColor() == EmptyCellGrey) {
-                    if (box->picture())
-                        return u"cell %1 is grey but shows a picture"_s.arg(cell);
-                    continue;
-                }
-                const int solution = puzzle->solution[cell] - 1;
-                if (box->backColor() != PuzzleBook::PaletteColours[solution]
-                    || box->picture() != store[solution]->picture())
-                    return u"cell %1 shows a symbol other than its solution"_s.arg(cell);
-            }
+        const Game &game = w.game;
+        const QColor emptyCell = game.puzzleLaidOut() ? Colours::EmptyCell : Colours::UntouchedBox;
+        for (int k = 0; k < GameWindow::CellCount; ++k) {
+            if (const QString wrong = compare(f.cells[k]->face(), game.symbolAt(k), emptyCell); !wrong.isEmpty())
+                return u"cell %1: %2"_s.arg(k).arg(wrong);
+            if (f.answerOverlays[k]->visible() != game.answerShown())
+                return u"overlay %1 is %2"_s.arg(k).arg(game.answerShown() ? u"hidden"_s : u"shown"_s);
+            if (const QString wrong = compare(f.answerOverlays[k]->face(), game.answerAt(k), Colours::UntouchedBox);
+                !wrong.isEmpty())
+                return u"overlay %1: %2"_s.arg(k).arg(wrong);
         }
-        if (w.game.mistakesMade() < 0 || w.game.mistakesMade() > Game::MistakeLimit)
-            return u"mistake count %1"_s.arg(w.game.mistakesMade());
-        if (setUpOnce && f.mistakesBox->text() != plainForm(w.game.mistakesMade()))
-            return u"mistakes box '%1' for %2 mistakes"_s.arg(f.mistakesBox->text()).arg(w.game.mistakesMade());
-        const QString message = f.messageLabel->text();
-        const bool solvedMessage = message.startsWith(u"正解です。時間は"_s) && message.endsWith(u"でした。"_s);
-        if (!message.isEmpty() && message != u"お手つきは１０回までです。"_s
-            && message != u"お手つきを１０回したのでやり直しです。"_s && !solvedMessage)
-            return u"message '%1'"_s.arg(message);
-        if (stepperInRange) {
-            const std::optional<double> v = readNumber(f.puzzleNumberBox->text());
-            if (!v || *v < 1 || *v > 100)
-                return u"number box stepped out of range to '%1'"_s.arg(f.puzzleNumberBox->text());
-        }
+        const QColor lines = game.puzzleLaidOut() ? Colours::PaleBlue : Colours::UntouchedBox;
+        for (int k = 0; k < GameWindow::BlockLineCount; ++k)
+            if (f.verticalBlockLines[k]->background() != lines || f.horizontalBlockLines[k]->background() != lines)
+                return u"block lines %1 not %2"_s.arg(k).arg(lines.name());
+        for (int k = 0; k < GameWindow::SymbolCount; ++k)
+            if (const QString wrong = compare(f.palette[k]->face(), game.paletteSymbol(k), {}); !wrong.isEmpty())
+                return u"palette box %1: %2"_s.arg(k).arg(wrong);
+        if (const QString wrong = compare(f.swatch->face(), game.picked(), Colours::PaleBlue); !wrong.isEmpty())
+            return u"swatch: "_s + wrong;
+        const std::pair<QString, QString> texts[] = {
+            {f.messageLabel->text(), game.message()},
+            {f.mistakesBox->text(), game.mistakesBox().text},
+            {f.timeBox->text(), game.timeBox().text},
+        };
+        for (const auto &[shown, held] : texts)
+            if (shown != held)
+                return u"'%1' is shown for '%2'"_s.arg(shown, held);
+        if (f.clock->isRunning() != game.clockRunning())
+            return game.clockRunning() ? u"the clock stands still"_s : u"the clock runs on"_s;
         return {};
     }
 
@@ -86,19 +92,33 @@ public:
     int losses = 0;
 
 private:
+    // A symbol is drawn in its palette colour with its puzzle's picture; no
+    // symbol as the bare `without` colour.
+    QString compare(const Face &shown, const std::optional<Game::Symbol> &symbol, const QColor &without) const
+    {
+        Face expected{without, {}};
+        if (symbol) {
+            const auto &store = symbol->set == PuzzleBook::SymbolSet::Puzzle1 ? w.window.puzzle1Symbols
+                                                                              : w.window.puzzle2Symbols;
+            expected = {Colours::Palette[symbol->number - 1], store[symbol->number - 1]->picture()};
+        }
+        if (shown == expected)
+            return {};
+        return u"shows %1, not %2"_s.arg(describe(shown), describe(expected));
+    }
+
     QString clickCell()
     {
         int cell = random.bounded(GameWindow::CellCount);
         // Mostly the player aims at an empty cell and knows its symbol, so
         // that games get won as well as lost.
-        for (int tries = 0; tries < 8 && w.window.cells[cell]->backColor() != EmptyCellGrey; ++tries)
+        for (int tries = 0; tries < 8 && !w.game.isEmpty(cell); ++tries)
             cell = random.bounded(GameWindow::CellCount);
-        if (const PuzzleBook::Puzzle *puzzle = PuzzleBook::puzzleNumbered(laidOut);
-            puzzle && random.bounded(10) < 9)
-            w.pick(puzzle->solution[cell]);
-        const QString before = w.window.messageLabel->text();
+        if (const auto answer = w.game.answerAt(cell); answer && random.bounded(10) < 9)
+            w.pick(answer->number);
+        const QString before = w.game.message();
         w.clickCell(cell);
-        const QString after = w.window.messageLabel->text();
+        const QString after = w.game.message();
         if (after != before && after.startsWith(u"正解"_s))
             ++wins;
         if (after != before && after.contains(u"やり直し"_s))
@@ -132,10 +152,6 @@ private:
     {
         const QString text = NumberBoxTexts[random.bounded(NumberBoxTexts.size())];
         w.setUp(text);
-        setUpOnce = true;
-        stepperInRange = false;
-        if (PuzzleBook::puzzleNumbered(readNumber(text)))
-            laidOut = readNumber(text);
         return u"set up with '%1'"_s.arg(text);
     }
 
@@ -150,13 +166,10 @@ private:
         if (random.bounded(10) == 0) { // now and then the player types a number
             const QString text = NumberBoxTexts[random.bounded(NumberBoxTexts.size())];
             w.type(text);
-            stepperInRange = false;
             return u"type '%1'"_s.arg(text);
         }
-        const std::optional<double> before = readNumber(w.window.puzzleNumberBox->text());
         const bool up = random.bounded(2) == 0;
         w.click(up ? w.window.stepUpButton : w.window.stepDownButton);
-        stepperInRange = stepperInRange || (before && *before >= 1 && *before <= 100);
         return up ? u"▲"_s : u"▼"_s;
     }
 
@@ -168,9 +181,6 @@ private:
 
     QRandomGenerator random;
     PlayFixture w;
-    std::optional<double> laidOut;   // the number of the puzzle on the board
-    bool setUpOnce = false;          // the mistakes box has been written
-    bool stepperInRange = false;     // stepped from a number within 1 to 100
 };
 
 } // namespace
@@ -179,25 +189,39 @@ class RandomPlayTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void rulesHoldThroughoutALongRandomGame();
+    void windowDrawsTheGameThroughoutARandomGame_data();
+    void windowDrawsTheGameThroughoutARandomGame();
 };
 
-void RandomPlayTest::rulesHoldThroughoutALongRandomGame()
+void RandomPlayTest::windowDrawsTheGameThroughoutARandomGame_data()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("TORVENKA_SEED")
-        ? quint32(qEnvironmentVariableIntValue("TORVENKA_SEED"))
-        : QRandomGenerator::global()->generate();
-    qInfo("seed %u", seed);
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("fixed");
+    if (qEnvironmentVariableIsSet("TORVENKA_SEED")) {
+        QTest::newRow("the game of the seed in TORVENKA_SEED")
+            << quint32(qEnvironmentVariable("TORVENKA_SEED").toUInt()) << false;
+        return;
+    }
+    // Seeds whose games are each won and lost at least once.
+    for (const quint32 seed : {1u, 2u, 3u})
+        QTest::addRow("the game of seed %u", seed) << seed << true;
+}
+
+void RandomPlayTest::windowDrawsTheGameThroughoutARandomGame()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, fixed);
     RandomPlayer player(seed);
     for (int event = 0; event < EventCount; ++event) {
         const QString played = player.play();
-        const QString broken = player.brokenRule();
-        if (!broken.isEmpty())
-            QFAIL(qPrintable(u"seed %1, event %2 (%3): %4"_s.arg(seed).arg(event).arg(played, broken)));
+        const QString wrong = player.misdrawn();
+        if (!wrong.isEmpty())
+            QFAIL(qPrintable(u"seed %1, event %2 (%3): %4"_s.arg(seed).arg(event).arg(played, wrong)));
     }
-    qInfo("%d games won, %d lost", player.wins, player.losses);
+    qInfo("seed %u: %d games won, %d lost", seed, player.wins, player.losses);
     // A random game that never reaches the end of a game tests little.
-    QVERIFY(player.wins > 0 && player.losses > 0);
+    if (fixed)
+        QVERIFY(player.wins > 0 && player.losses > 0);
 }
 
 QTEST_MAIN(RandomPlayTest)

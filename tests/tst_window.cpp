@@ -1,25 +1,22 @@
 // The window as it opens: every control in its place with its text, colour
-// and picture, and the control operations the game relies on.
+// and picture; how a picture box paints its face; and the clock the window
+// keeps the game's time with.
 
 #include "playfixture.h"
 
 #include <QApplication>
-#include "window/windowlayout.h"
 
 #include <QFontInfo>
 #include <QScreen>
-#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(QWidget *)
 
 class WindowTest : public QObject
 {
     Q_OBJECT
 private slots:
     void cleanup();
-    void windowTitleSizeAndPlace();
+    void windowIsFixedInSizeAndFitsTheScreen();
     void controlPlaces_data();
     void controlPlaces();
     void captions_data();
@@ -28,21 +25,20 @@ private slots:
     void labelsLieBeneathOtherControls();
     void numberBoxReadsBetweenItsLabelsCharacters_data();
     void numberBoxReadsBetweenItsLabelsCharacters();
-    void startState();
-    void clickOnACellReachesItsOverlayWhileShown();
-    void backColorReadsBackWhatWasSet();
+    void opensWithTheAnswerViewOverAnUntouchedBoard();
+    void paletteColoursStandApartFromTheBoardsColours();
+    void backgroundFillsTheInnerArea();
     void pictureIsSharedAndDrawnUnscaledAtTopLeft();
-    void boxWithoutPictureShowsBareBackground();
-    void timerTicksOnlyWithAPositiveInterval();
-    void timerOffTheWallClockKeepsItsIntervalButNeverTicks();
+    void clock_data();
+    void clock();
 };
 
-void WindowTest::windowTitleSizeAndPlace()
+// The title and size are checked against e2e/window-places by
+// tst_windowplaces.
+void WindowTest::windowIsFixedInSizeAndFitsTheScreen()
 {
     PlayFixture w;
-    QCOMPARE(w.window.windowTitle(), u"Plessimギャラリー　Torvenka"_s);
-    QCOMPARE(w.window.size(), QSize(681, 669));
-    QCOMPARE(w.window.minimumSize(), w.window.maximumSize()); // fixed in size
+    QCOMPARE(w.window.minimumSize(), w.window.maximumSize());
     QVERIFY(!w.window.windowIcon().isNull());
     // The offscreen screen is 800 pixels high, too low for the window at
     // 51, 170 in its 2-pixel frame: it is moved up just enough, keeping its
@@ -51,22 +47,16 @@ void WindowTest::windowTitleSizeAndPlace()
     QCOMPARE(w.window.frameGeometry(), QRect(51, 127, 685, 673));
 }
 
+// The controls the scripts click and look by are checked against
+// e2e/window-places by tst_windowplaces; these are the others.
 void WindowTest::controlPlaces_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("pixels");
-    QTest::newRow("cell 0 at the top left") << u"cells[0]"_s << QRect(24, 24, 41, 41);
-    QTest::newRow("cell 27, row 3 column 0") << u"cells[27]"_s << QRect(24, 152, 41, 41);
-    QTest::newRow("cell 80 at the bottom right") << u"cells[80]"_s << QRect(360, 360, 41, 41);
-    QTest::newRow("first vertical block line") << u"verticalBlockLines[0]"_s << QRect(144, 16, 9, 393);
-    QTest::newRow("last horizontal block line") << u"horizontalBlockLines[3]"_s << QRect(24, 400, 377, 9);
-    QTest::newRow("palette box 8") << u"palette[8]"_s << QRect(344, 440, 41, 41);
-    QTest::newRow("swatch") << u"swatch"_s << QRect(416, 440, 41, 41);
-    QTest::newRow("cover") << u"cover"_s << QRect(488, 264, 145, 193);
-    QTest::newRow("number box") << u"puzzleNumberBox"_s << QRect(440, 48, 49, 28);
-    QTest::newRow("time box") << u"timeBox"_s << QRect(472, 208, 153, 33);
-    QTest::newRow("set button") << u"setUpButton"_s << QRect(560, 40, 89, 49);
-    QTest::newRow("rules label") << u"rulesLabel"_s << QRect(8, 544, 649, 65);
+    QTest::newRow("the first vertical block line") << u"verticalBlockLines[0]"_s << QRect(144, 16, 9, 393);
+    QTest::newRow("the last horizontal block line") << u"horizontalBlockLines[3]"_s << QRect(24, 400, 377, 9);
+    QTest::newRow("the cover beside the board") << u"cover"_s << QRect(488, 264, 145, 193);
+    QTest::newRow("the rules under everything") << u"rulesLabel"_s << QRect(8, 544, 649, 65);
 }
 
 void WindowTest::controlPlaces()
@@ -75,13 +65,10 @@ void WindowTest::controlPlaces()
     QFETCH(QRect, pixels);
     PlayFixture w;
     GameWindow &f = w.window;
-    const QHash<QString, QWidget *> controls{
-        {u"cells[0]"_s, f.cells[0]}, {u"cells[27]"_s, f.cells[27]},
-        {u"cells[80]"_s, f.cells[80]}, {u"verticalBlockLines[0]"_s, f.verticalBlockLines[0]},
-        {u"horizontalBlockLines[3]"_s, f.horizontalBlockLines[3]}, {u"palette[8]"_s, f.palette[8]},
-        {u"swatch"_s, f.swatch}, {u"cover"_s, f.cover},
-        {u"puzzleNumberBox"_s, f.puzzleNumberBox}, {u"timeBox"_s, f.timeBox}, {u"setUpButton"_s, f.setUpButton},
-        {u"rulesLabel"_s, f.rulesLabel}};
+    const QHash<QString, QWidget *> controls{{u"verticalBlockLines[0]"_s, f.verticalBlockLines[0]},
+                                             {u"horizontalBlockLines[3]"_s, f.horizontalBlockLines[3]},
+                                             {u"cover"_s, f.cover},
+                                             {u"rulesLabel"_s, f.rulesLabel}};
     QCOMPARE(controls.value(control)->geometry(), pixels);
 }
 
@@ -101,7 +88,6 @@ void WindowTest::captions_data()
            "９Ｘ９のワクに９個の漢字が縦９列・横９列のおよび太線で囲まれた３Ｘ３の各ブロックに"
            "重複しないように１文字ずつ入ります。"_s;
     QTest::newRow("corner") << u"cornerLabel"_s << u"Plessimギャラリー\u3000パズルコーナー"_s;
-    QTest::newRow("message starts empty") << u"messageLabel"_s << QString();
 }
 
 void WindowTest::captions()
@@ -114,7 +100,7 @@ void WindowTest::captions()
         {u"setUpButton"_s, f.setUpButton->text()}, {u"answerButton"_s, f.answerButton->text()},
         {u"puzzleNumberLabel"_s, f.puzzleNumberLabel->text()}, {u"mistakesLabel"_s, f.mistakesLabel->text()},
         {u"swatchLabel"_s, f.swatchLabel->text()}, {u"rulesLabel"_s, f.rulesLabel->text()},
-        {u"cornerLabel"_s, f.cornerLabel->text()}, {u"messageLabel"_s, f.messageLabel->text()}};
+        {u"cornerLabel"_s, f.cornerLabel->text()}};
     QCOMPARE(texts.value(control), caption);
 }
 
@@ -155,9 +141,10 @@ void WindowTest::numberBoxReadsBetweenItsLabelsCharacters()
     QFETCH(QString, label);
     PlayFixture w;
     GameWindow &f = w.window;
-    const Label *caption = label == u"puzzleNumberLabel" ? f.puzzleNumberLabel : f.mistakesLabel;
-    const QWidget *box = label == u"puzzleNumberLabel" ? f.puzzleNumberBox : f.mistakesBox;
-    const QWidget *button = label == u"puzzleNumberLabel" ? f.stepDownButton : f.answerButton;
+    const bool number = label == u"puzzleNumberLabel";
+    const Label *caption = number ? f.puzzleNumberLabel : f.mistakesLabel;
+    const QWidget *box = number ? f.puzzleNumberBox : f.mistakesBox;
+    const QWidget *button = number ? f.stepDownButton : f.answerButton;
     const QString text = caption->text();
     const QFontMetrics metrics(caption->font());
     const qsizetype runStart = text.indexOf(QChar(0x3000));
@@ -169,111 +156,113 @@ void WindowTest::numberBoxReadsBetweenItsLabelsCharacters()
     QVERIFY(x + metrics.horizontalAdvance(text) <= button->x());
 }
 
-void WindowTest::startState()
+void WindowTest::opensWithTheAnswerViewOverAnUntouchedBoard()
 {
-    GameWindow window; // not loaded yet: the values it is built with
-    QCOMPARE(window.clock->interval(), 100);
-    QCOMPARE(window.puzzleNumberBox->text(), u"1"_s);
-    QCOMPARE(window.swatch->backColor(), PaleBlue);
-    QVERIFY(!window.swatch->picture());
-    QVERIFY(!window.blankBox->picture());
-    QVERIFY(window.cover->picture());
-    for (int k = 0; k < GameWindow::SymbolCount; ++k) {
-        QCOMPARE(window.palette[k]->backColor(), PuzzleBook::PaletteColours[k]);
-        QCOMPARE(window.palette[k]->picture(), window.puzzle1Symbols[k]->picture());
-        QVERIFY(window.puzzle2Symbols[k]->picture() != window.puzzle1Symbols[k]->picture());
-    }
+    // Before any set-up the answer view is shown, over a board that is
+    // neither empty (grey) nor laid out; the clock stands at -1 seconds.
+    PlayFixture w;
+    const GameWindow &f = w.window;
+    QCOMPARE(f.puzzleNumberBox->text(), u"1"_s);
+    QCOMPARE(f.mistakesBox->text(), QString());
+    QCOMPARE(f.timeBox->text(), u"-1:-1:-1"_s);
+    QCOMPARE(f.messageLabel->text(), QString());
+    QVERIFY(!f.clock->isRunning());
+
+    const Face untouched{Colours::UntouchedBox, {}};
     for (int k = 0; k < GameWindow::CellCount; ++k) {
-        QVERIFY(window.answerOverlays[k]->visible());
-        QVERIFY(window.cells[k]->backColor() != EmptyCellGrey);
+        QCOMPARE(f.cells[k]->face(), untouched);
+        QVERIFY(f.answerOverlays[k]->visible());
+        QCOMPARE(f.answerOverlays[k]->face(), untouched);
+    }
+    for (int k = 0; k < GameWindow::BlockLineCount; ++k) {
+        QCOMPARE(f.verticalBlockLines[k]->face(), untouched);
+        QCOMPARE(f.horizontalBlockLines[k]->face(), untouched);
+    }
+    QCOMPARE(f.swatch->face(), (Face{Colours::PaleBlue, {}}));
+    QCOMPARE(f.blankBox->face(), untouched);
+    QVERIFY(f.cover->picture());
+    for (int k = 0; k < GameWindow::SymbolCount; ++k) {
+        QCOMPARE(f.palette[k]->face(), (Face{Colours::Palette[k], f.puzzle1Symbols[k]->picture()}));
+        QVERIFY(f.puzzle2Symbols[k]->picture() != f.puzzle1Symbols[k]->picture());
     }
 }
 
-void WindowTest::clickOnACellReachesItsOverlayWhileShown()
+void WindowTest::paletteColoursStandApartFromTheBoardsColours()
 {
-    PlayFixture w;
-    QSignalSpy cellClicks(w.window.cells[40], &PictureBox::click);
-    QSignalSpy overlayClicks(w.window.answerOverlays[40], &PictureBox::click);
-    w.clickCell(40);
-    QCOMPARE(overlayClicks.count(), 1);
-    QCOMPARE(cellClicks.count(), 0);
-    QCOMPARE(w.beeps, 0);
-
-    w.window.answerOverlays[40]->setVisible(false);
-    w.clickCell(40);
-    QCOMPARE(overlayClicks.count(), 1);
-    QCOMPARE(cellClicks.count(), 1);
+    // A player tells symbols apart by colour, and an empty or untouched
+    // cell, a block line or the swatch before a pick from any symbol.
+    QSet<QRgb> seen{Colours::EmptyCell.rgb(), Colours::PaleBlue.rgb(), Colours::UntouchedBox.rgb()};
+    for (const QColor &colour : Colours::Palette) {
+        QVERIFY2(!seen.contains(colour.rgb()), qPrintable(colour.name()));
+        seen.insert(colour.rgb());
+    }
 }
 
-void WindowTest::backColorReadsBackWhatWasSet()
+void WindowTest::backgroundFillsTheInnerArea()
 {
-    PlayFixture w;
-    PictureBox *box = w.window.cells[0];
-    w.window.answerOverlays[0]->setVisible(false); // the overlay would cover the cell
-    QCOMPARE(box->backColor(), DefaultBackColour);
-    box->setBackColor(0x00008000);
-    QCOMPARE(box->backColor(), ColourValue(0x00008000));
-    // 0x00BBGGRR: green 128 on screen.
-    const QImage shot = box->grab().toImage();
-    QCOMPARE(shot.pixelColor(box->contentsRect().center()), QColor(0, 128, 0));
+    PictureBox box(nullptr);
+    box.resize(41, 41);
+    box.setFace({QColor(0, 128, 0), {}});
+    const QImage shot = box.grab().toImage();
+    const QRect inner = box.contentsRect();
+    for (QPoint p : {inner.topLeft(), inner.center(), inner.bottomRight()})
+        QCOMPARE(shot.pixelColor(p), QColor(0, 128, 0));
 }
 
 void WindowTest::pictureIsSharedAndDrawnUnscaledAtTopLeft()
 {
     PlayFixture w;
-    PictureBox *cell = w.window.cells[0];
-    w.window.answerOverlays[0]->setVisible(false);
     const Picture symbol = w.window.puzzle1Symbols[0]->picture();
-    cell->setBackColor(0x000000FF);
-    cell->setPicture(symbol);
-    QCOMPARE(cell->picture().get(), symbol.get()); // the same image, not a copy
+    PictureBox box(nullptr);
+    box.resize(41, 41);
+    box.setFace({Qt::red, symbol});
+    QCOMPARE(box.picture().get(), symbol.get()); // the same image, not a copy
 
     const QImage image = symbol->forRatio(1).toImage();
-    const QImage shot = cell->grab().toImage();
-    const QPoint origin = cell->contentsRect().topLeft();
+    const QImage shot = box.grab().toImage();
+    const QPoint origin = box.contentsRect().topLeft();
     // Unscaled: the box's inner pixels are the image's pixels, up to where
     // the inner area clips it; no red background shows through.
-    for (int y = 0; y < cell->contentsRect().height(); ++y)
-        for (int x = 0; x < cell->contentsRect().width(); ++x)
+    for (int y = 0; y < box.contentsRect().height(); ++y)
+        for (int x = 0; x < box.contentsRect().width(); ++x)
             QCOMPARE(shot.pixel(origin + QPoint(x, y)), image.pixel(x, y));
 }
 
-void WindowTest::boxWithoutPictureShowsBareBackground()
+void WindowTest::clock_data()
 {
-    PlayFixture w;
-    PictureBox *swatch = w.window.swatch;
-    const QImage shot = swatch->grab().toImage();
-    const QRect inner = swatch->contentsRect();
-    for (QPoint p : {inner.topLeft(), inner.center(), inner.bottomRight()})
-        QCOMPARE(shot.pixelColor(p), QColor(192, 192, 255));
+    // What is done to the clock, in order: start, stop, and "off" or "on"
+    // the wall clock.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("wallClockTicks");
+    QTest::newRow("as built, a started clock ticks with the wall clock") << u"start"_s << true << true;
+    QTest::newRow("a stopped clock ticks no more") << u"start stop"_s << false << false;
+    QTest::newRow("off the wall clock it runs but never ticks by itself") << u"off start"_s << true << false;
+    QTest::newRow("back on the wall clock a running clock ticks again") << u"off start on"_s << true << true;
+    QTest::newRow("back on the wall clock a stopped clock stays still") << u"off start stop on"_s << false
+                                                                        << false;
 }
 
-void WindowTest::timerTicksOnlyWithAPositiveInterval()
+void WindowTest::clock()
 {
-    QObject owner;
-    Timer timer(&owner);
-    QSignalSpy ticks(&timer, &Timer::ticked);
-    timer.setInterval(1);
-    QVERIFY(ticks.wait(5000));
-    timer.setInterval(0);
-    QCOMPARE(timer.interval(), 0);
-    QVERIFY(!timer.findChild<QTimer *>()->isActive());
-}
-
-void WindowTest::timerOffTheWallClockKeepsItsIntervalButNeverTicks()
-{
-    // Unit tests drive the game's clock by hand; a real tick arriving as
+    // Unit tests send every tick by hand; a wall-clock tick arriving as
     // well would add a second the test did not send.
-    QObject owner;
-    Timer timer(&owner);
-    const QTimer *wallClock = timer.findChild<QTimer *>();
-    timer.setDrivenByWallClock(false);
-    timer.setInterval(1000);
-    QCOMPARE(timer.interval(), 1000);
-    QVERIFY(!wallClock->isActive());
-    timer.setDrivenByWallClock(true); // the running interval takes effect
-    QVERIFY(wallClock->isActive());
-    QCOMPARE(wallClock->interval(), 1000);
+    QFETCH(QString, steps);
+    QFETCH(bool, running);
+    QFETCH(bool, wallClockTicks);
+    Clock clock(nullptr);
+    for (const QString &step : steps.split(u' ')) {
+        if (step == u"start")
+            clock.start();
+        else if (step == u"stop")
+            clock.stop();
+        else
+            clock.setDrivenByWallClock(step == u"on");
+    }
+    QCOMPARE(clock.isRunning(), running);
+    const QTimer *wallClock = clock.findChild<QTimer *>();
+    QCOMPARE(wallClock->isActive(), wallClockTicks);
+    QCOMPARE(wallClock->interval(), 1000); // a tick is a second
 }
 
 void WindowTest::cleanup()

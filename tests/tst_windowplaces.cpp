@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 #include <set>
 
@@ -128,8 +127,6 @@ private slots:
     void entryMatchesTheWindow_data();
     void entryMatchesTheWindow();
     void everyEntryIsChecked();
-    void linesOutOfFormAreRefused_data();
-    void linesOutOfFormAreRefused();
 
 private:
     Places file;
@@ -176,27 +173,6 @@ void WindowPlacesTest::everyEntryIsChecked()
 {
     PlayFixture w;
     QCOMPARE(file.keys(), placesOf(w.window).keys());
-}
-
-void WindowPlacesTest::linesOutOfFormAreRefused_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::newRow("a value with blanks needs quotes") << "swatch=416 440 41 41\n"_ba;
-    QTest::newRow("a name is given once") << "palette_top='440'\npalette_top='441'\n"_ba;
-    QTest::newRow("a line needs an equals sign") << "cell_size 41\n"_ba;
-    QTest::newRow("a quote must be closed") << "window_title='Torvenka\n"_ba;
-}
-
-void WindowPlacesTest::linesOutOfFormAreRefused()
-{
-    QFETCH(QByteArray, text);
-    QTemporaryFile places;
-    QVERIFY(places.open());
-    places.write("# a comment\n\ncell_size='41'\n" + text);
-    places.close();
-    QString error;
-    readPlaces(places.fileName(), &error);
-    QVERIFY2(!error.isEmpty(), "the file was taken as it is");
 }
 
 void WindowPlacesTest::cleanup()

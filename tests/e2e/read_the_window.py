@@ -2,13 +2,14 @@
 """Reads the running game through the real accessibility bus, as a screen
 reader does, and checks what it finds.
 
-    read_the_window.py PLACE_KEYS...
+    read_the_window.py
 
-Finds the application "torvenka", checks that every cell, palette box, the
-swatch and the three text boxes have their names, then presses PLACE_KEYS
-with xdotool (the keyboard placement of the top left cell) and waits for the
-name-change event of that cell on the bus. Prints what it saw; exits 1 on a
-failed check.
+Finds the application "torvenka" and checks that every cell, palette box,
+the swatch and the three text boxes have their names. Then plays a few keys
+with xdotool and waits, after each, for the name-change event a screen
+reader must hear: the swatch after a pick, a cell after a placement, and a
+cell as the answer view is shown and hidden. Such events reach a screen
+reader only on the real bus. Prints what it heard; exits 1 on a failed check.
 """
 import re
 import subprocess
@@ -49,8 +50,56 @@ def text_of(node):
         return None
 
 
+# Keys pressed in turn, each with the name the control it changes must be
+# announced by. Puzzle 1's top left cell is empty and takes symbol 9 (で);
+# the third cell of the first row is empty, its solution ま. From the board,
+# five Tabs reach the answer button.
+STEPS = [
+    (["Return", "shift+Tab", "9"], "選択した文字 で"),  # the swatch renamed by a pick
+    (["space"], "1行1列 で"),                           # a keyboard placement
+    (["Tab"] * 5 + ["space"], "1行3列 ま"),              # the answer shown
+    (["space"], "1行3列 空き"),                          # and hidden again
+]
+
+
+def listen_while_playing():
+    """Plays STEPS, waiting after each for its name-change event on the bus.
+    Returns the step whose event never came, or None."""
+    pending = list(STEPS)
+    missed = []
+    deadline = []
+
+    def press_next():
+        if not pending:
+            pyatspi.Registry.stop()
+            return False
+        keys, _ = pending[0]
+        subprocess.run(["xdotool", "key", "--delay", "30", *keys], check=True)
+        deadline.append(GLib.timeout_add(TIMEOUT_MS, give_up))
+        return False
+
+    def on_name_change(event):
+        # The name the event carries, not the name asked for now, which a
+        # later change may already have replaced.
+        name = event.any_data if isinstance(event.any_data, str) else event.source.name
+        if pending and name == pending[0][1]:
+            print(f"ok: after {' '.join(pending[0][0])} a screen reader hears '{name}'")
+            pending.pop(0)
+            GLib.source_remove(deadline.pop())
+            GLib.idle_add(press_next)
+
+    def give_up():
+        missed.append(pending[0])
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+    GLib.timeout_add(200, press_next)
+    pyatspi.Registry.start()
+    return missed[0] if missed else None
+
+
 def main():
-    place_keys = sys.argv[1:]
     nodes = list(walk(find_game()))
     print(f"{len(nodes)} nodes in the tree")
     names = [n.name for n in nodes]
@@ -78,30 +127,10 @@ def main():
     print(f"ok: 81 cells, nine palette characters, the swatch and three boxes are named; "
           f"the top left cell is '{first.name}'")
 
-    heard = []
-
-    # The set-up renames every cell too (to empty); wait for the symbol.
-    def on_name_change(event):
-        name = event.source.name
-        if name.startswith("1行1列 ") and name != "1行1列 空き":
-            heard.append(name)
-            pyatspi.Registry.stop()
-
-    def press_keys():
-        subprocess.run(["xdotool", "key", "--delay", "30", *place_keys], check=True)
-        return False
-
-    def give_up():
-        pyatspi.Registry.stop()
-        return False
-
-    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
-    GLib.timeout_add(200, press_keys)
-    GLib.timeout_add(TIMEOUT_MS, give_up)
-    pyatspi.Registry.start()
-    if not heard:
-        fail(f"no symbol was announced in the top left cell; it reads '{first.name}'")
-    print(f"ok: after the keyboard placement the top left cell is announced as '{heard[-1]}'")
+    missed = listen_while_playing()
+    if missed:
+        keys, name = missed
+        fail(f"after {' '.join(keys)} no screen reader heard '{name}'")
 
 
 if __name__ == "__main__":
