@@ -315,7 +315,6 @@ void GameWindow::redraw()
         palette[k]->setFace(faceOf(m_game.paletteSymbol(k), {}));
     swatch->setFace(faceOf(m_game.picked(), Colours::PaleBlue));
 
-    messageLabel->setCaption(m_game.message());
     // A write rubs out whatever the player typed into the box since.
     if (m_game.mistakesBox().writes != m_mistakesBoxWrites) {
         m_mistakesBoxWrites = m_game.mistakesBox().writes;
@@ -325,6 +324,8 @@ void GameWindow::redraw()
         m_timeBoxWrites = m_game.timeBox().writes;
         timeBox->setText(m_game.timeBox().text);
     }
+    // Last, so a screen reader tells the message after the new count.
+    messageLabel->setCaption(m_game.message());
     if (!m_game.clockRunning())
         clock->stop();
 }
