@@ -1,8 +1,12 @@
 #include "window/accessibility.h"
 
+#include "game/numbers.h"
+#include "window/announcer.h"
 #include "window/gamewindow.h"
+#include "window/spokennews.h"
 
 #include <QAccessibleWidget>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +19,14 @@ QString shownCharacter(const PictureBox &box)
     const PictureBox *front = box.shownInFront();
     const Picture &picture = (front ? *front : box).picture();
     return picture ? picture->text() : QString();
+}
+
+// Whether the answer is shown in front of a box: a picture in front of it
+// (before any set-up, the empty overlays are in front).
+bool showsAnswer(const PictureBox &box)
+{
+    const PictureBox *front = box.shownInFront();
+    return front && front->picture();
 }
 
 bool inTree(const QWidget *widget)
@@ -136,8 +148,25 @@ private:
     }
 };
 
+// News, as a notification named with it (see Announcer).
+class AccessibleAnnouncer : public QAccessibleWidget
+{
+public:
+    explicit AccessibleAnnouncer(Announcer *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const Announcer *>(object())->news() : QString();
+    }
+};
+
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
+    if (className == u"Announcer"_s)
+        return new AccessibleAnnouncer(static_cast<Announcer *>(object));
     if (className == u"GameWindow"_s)
         return new AccessibleGameWindow(static_cast<QWidget *>(object));
     if (className == u"BoxCursor"_s)
@@ -156,38 +185,73 @@ void tellNameChanged(QObject *object)
     QAccessible::updateAccessibility(&event);
 }
 
-// Said to whatever has the keyboard focus (on the board, the cell under the
-// cursor), as its description, so that a screen reader reads it out where
-// the player is. The previous news is taken back first.
-class Announcer : public QObject
+// Watches what the player does and tells the announcer what came of it,
+// once the game has handled it: each key or click on the board, the
+// palette and the buttons, compared with how things stood before it. The
+// board lives in the controls, so this is where the outcome can be read;
+// each piece of news is one SpokenNews function, whoever calls it.
+class NewsWatcher : public QObject
 {
 public:
-    explicit Announcer(GameWindow &window)
-        : QObject(&window)
-        , m_window(window)
+    NewsWatcher(GameWindow &window, Announcer *announcer)
+        : QObject(announcer)
+        , w(window)
+        , announcer(announcer)
     {
-    }
-
-    void announce(const QString &news)
-    {
-        if (m_toldTo)
-            m_toldTo->setAccessibleDescription(QString());
-        m_toldTo = listener();
-        if (m_toldTo)
-            m_toldTo->setAccessibleDescription(news);
+        for (int k = 0; k < GameWindow::CellCount; ++k)
+            connect(w.cells[k], &PictureBox::click, this, [this, k] { cellClicked(k); });
+        for (PictureBox *box : w.palette)
+            connect(box, &PictureBox::click, this, [this] {
+                afterwards([this] { tell(SpokenNews::pick(shownCharacter(*w.swatch))); });
+            });
+        connect(w.boardCursor, &BoxCursor::activated, this, [this](int k) {
+            if (showsAnswer(*w.cells[k]))
+                tell(SpokenNews::placingUnderAnswer());
+        });
+        for (const BoxCursor *cursor : {w.boardCursor, w.paletteCursor})
+            connect(cursor, &BoxCursor::timeAsked, this, [this] { tell(SpokenNews::time(w.timeBox->text())); });
+        connect(w.setUpButton, &QPushButton::clicked, this, [this] { afterwards([this] { setUpDone(); }); });
+        for (QPushButton *stepper : {w.stepUpButton, w.stepDownButton})
+            connect(stepper, &QPushButton::clicked, this, [this] {
+                afterwards([this] { tell(SpokenNews::puzzleNumber(w.puzzleNumberBox->text())); });
+            });
+        connect(w.answerButton, &QPushButton::clicked, this, [this] {
+            afterwards([this] { tell(SpokenNews::answerShown(w.answerOverlays[0]->visible())); });
+        });
     }
 
 private:
-    QWidget *listener() const
+    void tell(const QString &news) { announcer->announce(news); }
+    // Runs once the game has handled the event at hand.
+    void afterwards(std::function<void()> then) { QTimer::singleShot(0, this, std::move(then)); }
+
+    // A placement, a mistake, a loss or a win: whatever changed.
+    void cellClicked(int k)
     {
-        QWidget *focus = m_window.focusWidget();
-        if (const auto *cursor = qobject_cast<const BoxCursor *>(focus))
-            return cursor->boxes()[cursor->current()];
-        return focus;
+        const QString symbolBefore = shownCharacter(*w.cells[k]);
+        const QString mistakesBefore = w.mistakesBox->text();
+        const QString messageBefore = w.messageLabel->text();
+        afterwards([=, this] {
+            const QString symbol = shownCharacter(*w.cells[k]);
+            if (symbol != symbolBefore)
+                tell(SpokenNews::placement(k, symbol));
+            const QString mistakes = w.mistakesBox->text();
+            if (mistakes != mistakesBefore && mistakes != u"0"_s)
+                tell(SpokenNews::mistakes(mistakes.toInt()));
+            if (w.messageLabel->text() != messageBefore)
+                tell(SpokenNews::message(w.messageLabel->text()));
+        });
     }
 
-    GameWindow &m_window;
-    QPointer<QWidget> m_toldTo;
+    void setUpDone()
+    {
+        const QString number = w.puzzleNumberBox->text();
+        tell(SpokenNews::setUp(number, PuzzleBook::puzzleNumbered(readNumber(number)) != nullptr));
+        tell(SpokenNews::message(w.messageLabel->text()));
+    }
+
+    GameWindow &w;
+    Announcer *announcer;
 };
 
 } // namespace
@@ -197,13 +261,13 @@ QString spokenName(const PictureBox &box)
     const QString character = shownCharacter(box);
     switch (box.role()) {
     case PictureBox::Role::Cell:
-        return u"%1行%2列 %3"_s.arg(PuzzleBook::rowOf(box.index()) + 1)
-            .arg(PuzzleBook::colOf(box.index()) + 1)
-            .arg(character.isEmpty() ? u"空き"_s : character);
+        // While the answer is shown, a cell says it is the answer it reads.
+        return showsAnswer(box) ? SpokenNews::cellUnderAnswer(box.index(), character)
+                                  : SpokenNews::cell(box.index(), character);
     case PictureBox::Role::PaletteBox:
-        return character;
+        return SpokenNews::symbol(character);
     case PictureBox::Role::Swatch:
-        return u"選択した文字 "_s + (character.isEmpty() ? u"なし"_s : character);
+        return u"選択した文字 "_s + (character.isEmpty() ? u"なし"_s : SpokenNews::symbol(character));
     case PictureBox::Role::Decoration:
         break;
     }
@@ -215,7 +279,7 @@ void makeReadableByScreenReaders(GameWindow &window)
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleFactory), true);
     Q_UNUSED(factoryInstalled);
 
-    window.puzzleNumberBox->setAccessibleName(u"第…問"_s);
+    window.puzzleNumberBox->setAccessibleName(u"問題番号"_s);
     window.mistakesBox->setAccessibleName(u"お手つき回数"_s);
     window.timeBox->setAccessibleName(u"時間"_s);
     window.stepUpButton->setAccessibleName(u"問題番号を増やす"_s);
@@ -235,10 +299,5 @@ void makeReadableByScreenReaders(GameWindow &window)
         renameOnChangeOf(box, box);
     renameOnChangeOf(window.swatch, window.swatch);
 
-    auto *announcer = new Announcer(window);
-    QObject::connect(window.mistakesBox, &QLineEdit::textChanged, announcer, [announcer](const QString &count) {
-        if (!count.isEmpty())
-            announcer->announce(u"お手つき回数 %1回"_s.arg(count));
-    });
-    QObject::connect(window.messageLabel, &Label::captionChanged, announcer, &Announcer::announce);
+    new NewsWatcher(window, new Announcer(&window));
 }

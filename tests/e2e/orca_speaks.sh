@@ -42,7 +42,7 @@ steps=(
     "space                          | 1行1列 ひらがなの で"
     "Right Right 4                  | カタカナの サ"
     "space                          | お手つき 1回"
-    "t                              | 時間 "
+    "t                              | 時間 |分|秒"
     "Tab Tab Tab Tab Tab space      | 解答を表示しました"
     "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space | 解答の表示中は置けません"
     "Tab Tab Tab Tab Tab space      | 解答を隠しました"
@@ -56,18 +56,19 @@ steps=(
 )
 
 # Puzzle 2, every empty cell but the last placed right, fast, as a player
-# who knows the solution would: then the last placement wins.
+# who knows the solution would (nothing checked: Orca cuts each line short
+# with the next); then the last placement wins.
 solve_all_but_the_last() {
     local keys=(Tab BackSpace 2 Return shift+Tab Home) cell last=80
     for cell in $(seq 0 $((last - 1))); do
         [[ ${GIVENS2:cell:1} == 0 ]] && keys+=("${SOLUTION2:cell:1}" space)
         if ((cell % 9 < 8)); then keys+=(Right); else keys+=(Down Home); fi
     done
-    keys+=("${SOLUTION2:last:1}") # pick 福 for the last cell
     echo "${keys[*]}"
 }
 steps+=(
-    "$(solve_all_but_the_last)      | ひらがなの る"
+    "$(solve_all_but_the_last)      | "
+    "6                              | 福 ふく"
     "space                          | 9行9列 福 ふく|正解です。時間は|でした。"
 )
 
@@ -98,13 +99,16 @@ for step in "${steps[@]}"; do
     xdotool key --delay 40 $keys
     shown_keys=$keys
     ((${#shown_keys} <= 60)) || shown_keys="${keys:0:40}… (${#keys} characters)"
-    if rs_wait_for _heard_in_order "$before" "$wanted"; then
+    if [[ -z $wanted ]]; then
+        xs_note "pressed [$shown_keys]"
+    elif rs_wait_for _heard_in_order "$before" "$wanted"; then
         xs_note "ok: [$shown_keys] → $wanted"
     else
         echo "FAIL: [$shown_keys] should say \"$wanted\"; $(cat "$XS_WORK/last-try")" >&2
         failures=$((failures + 1))
     fi
-    rs_wait_until_quiet
+    # Many keys at once keep Orca busy for a good while.
+    XS_TIMEOUT=$((XS_TIMEOUT + ${#keys} / 4)) rs_wait_until_quiet
 done
 
 # The clock is read when asked for (t) and in the success message, never by
