@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "window/accessibility.h"
 #include "window/commandline.h"
 #include "window/gamewindow.h"
 #include "window/platformchoice.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     const QByteArray platform = preferredPlatform(DesktopEnvironment::ofThisProcess());
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+    letLaterScreenReadersFindTheGame();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     // Lets Wayland desktops match the window to its menu entry and icon.

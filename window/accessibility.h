@@ -17,3 +17,7 @@ void makeReadableByScreenReaders(GameWindow &window);
 
 // The name a screen reader gives a picture box.
 QString spokenName(const PictureBox &box);
+
+// Lets a screen reader started after the game find it. Call before the
+// application object is made.
+void letLaterScreenReadersFindTheGame();

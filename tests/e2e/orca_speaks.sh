@@ -4,7 +4,11 @@
 # a private sound server, the game under ja_JP.UTF-8, played by keys alone.
 # Each step presses its keys, waits until Orca has said what it should, then
 # until Orca is quiet; a mistake, a loss and a win included. Run under
-# dbus-run-session.
+# dbus-run-session:
+#   orca_speaks.sh /path/to/torvenka [reader-after-game]
+# With reader-after-game, Orca starts once the game is running, as when a
+# player turns the reader on mid-session, and only the first steps are
+# played: the reader must find the game without a restart.
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/soundserver.sh"
@@ -16,15 +20,6 @@ export XS_TIMEOUT=${XS_TIMEOUT:-30} # Orca on a loaded machine is slow
 readonly GIVENS2=000700000607050000530000108000008302050036000040900007000000003020000051080200000
 readonly SOLUTION2=298714635617853924534692178169578342752436819843921567475169283926387451381245796
 
-ss_start_sound_server
-xs_start_x
-xs_start_window_manager
-rs_start_accessibility_bus
-rs_start_speech
-rs_start_orca
-xs_start_game "${1:?usage: $0 /path/to/torvenka}"
-xdotool windowfocus --sync "$XS_WIN"
-rs_wait_until_quiet
 
 # Puzzle 1's first row: solution で彼ま暑さ寒岸来… (968512473), given
 # .彼...さ岸.. (060002400); its symbols are 暑さ寒サも彼岸まで, 1 to 9.
@@ -56,8 +51,10 @@ steps=(
 )
 
 # Puzzle 2, every empty cell but the last placed right, fast, as a player
-# who knows the solution would (nothing checked: Orca cuts each line short
-# with the next); then the last placement wins.
+# who knows the solution would; Orca takes its time to go through all that
+# happened (and says little of it, being behind), so the step only waits
+# until it has seen the focus reach the last cell ("~": seen, not said).
+# Then the last placement wins.
 solve_all_but_the_last() {
     local keys=(Tab BackSpace 2 Return shift+Tab Home) cell last=80
     for cell in $(seq 0 $((last - 1))); do
@@ -67,10 +64,26 @@ solve_all_but_the_last() {
     echo "${keys[*]}"
 }
 steps+=(
-    "$(solve_all_but_the_last)      | "
+    "$(solve_all_but_the_last)      | ~9行9列"
     "6                              | 福 ふく"
     "space                          | 9行9列 福 ふく|正解です。時間は|でした。"
 )
+
+ss_start_sound_server
+xs_start_x
+xs_start_window_manager
+rs_start_accessibility_bus
+rs_start_speech
+if [[ ${2:-} == reader-after-game ]]; then
+    xs_start_game "$1"
+    rs_start_orca
+    steps=("${steps[@]:0:3}")
+else
+    rs_start_orca
+    xs_start_game "${1:?usage: $0 /path/to/torvenka [reader-after-game]}"
+fi
+xdotool windowfocus --sync "$XS_WIN"
+rs_wait_until_quiet
 
 trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; echo "${s%"${s##*[![:space:]]}"}"; }
 
@@ -99,16 +112,18 @@ for step in "${steps[@]}"; do
     xdotool key --delay 40 $keys
     shown_keys=$keys
     ((${#shown_keys} <= 60)) || shown_keys="${keys:0:40}… (${#keys} characters)"
-    if [[ -z $wanted ]]; then
-        xs_note "pressed [$shown_keys]"
-    elif rs_wait_for _heard_in_order "$before" "$wanted"; then
+    # Many keys at once keep Orca busy for a good while.
+    patience=$((XS_TIMEOUT + ${#keys} / 4))
+    if [[ $wanted == "~"* ]]; then
+        XS_TIMEOUT=$patience xs_wait_until "Orca sees the focus on ${wanted#\~}" rs_has_seen_focus_on "${wanted#\~}"
+        xs_note "ok: [$shown_keys] → Orca has seen the focus on ${wanted#\~}"
+    elif XS_TIMEOUT=$patience rs_wait_for _heard_in_order "$before" "$wanted"; then
         xs_note "ok: [$shown_keys] → $wanted"
     else
         echo "FAIL: [$shown_keys] should say \"$wanted\"; $(cat "$XS_WORK/last-try")" >&2
         failures=$((failures + 1))
     fi
-    # Many keys at once keep Orca busy for a good while.
-    XS_TIMEOUT=$((XS_TIMEOUT + ${#keys} / 4)) rs_wait_until_quiet
+    XS_TIMEOUT=$patience rs_wait_until_quiet
 done
 
 # The clock is read when asked for (t) and in the success message, never by

@@ -78,6 +78,13 @@ rs_spoken_since() {
         sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{[^{}]*}$//" -e "s/'$//"
 }
 
+# Orca has gone through the focus moving to an object whose name starts
+# with $1 (Orca queues events and takes them one by one): it has caught up
+# with the game that far.
+rs_has_seen_focus_on() {
+    grep -q "EVENT MANAGER: Dequeued object:state-changed:focused \[[^]|]*| $1[] ]" "$RS_DEBUG"
+}
+
 # Runs "$@" until it succeeds, for at most XS_TIMEOUT seconds; unlike
 # xs_wait_until, a failure is returned, not the end of the test. What "$@"
 # said on its last try is in $XS_WORK/last-try.
