@@ -56,12 +56,12 @@ steps=(
 # until it has seen the focus reach the last cell ("~": seen, not said).
 # Then the last placement wins.
 solve_all_but_the_last() {
-    local keys=(Tab BackSpace 2 Return shift+Tab Home) cell last=80
+    local solving=(Tab BackSpace 2 Return shift+Tab Home) cell last=80
     for cell in $(seq 0 $((last - 1))); do
-        [[ ${GIVENS2:cell:1} == 0 ]] && keys+=("${SOLUTION2:cell:1}" space)
-        if ((cell % 9 < 8)); then keys+=(Right); else keys+=(Down Home); fi
+        [[ ${GIVENS2:cell:1} == 0 ]] && solving+=("${SOLUTION2:cell:1}" space)
+        if ((cell % 9 < 8)); then solving+=(Right); else solving+=(Down Home); fi
     done
-    echo "${keys[*]}"
+    echo "${solving[*]}"
 }
 steps+=(
     "$(solve_all_but_the_last)      | ~9行9列"
@@ -89,7 +89,7 @@ trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; echo "${s%"${s##*[![:space:]]
 
 # Every part of $2 (|-separated) was spoken after line $1, in order.
 _heard_in_order() {
-    local spoken part rest
+    local spoken part rest parts
     spoken=$(rs_spoken_since "$1" | tr '\n' '\v')
     rest=$spoken
     IFS='|' read -ra parts <<<"$2"
