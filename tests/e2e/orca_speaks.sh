@@ -25,7 +25,8 @@ readonly SOLUTION2=2987146356178539245346921781695783427524368198439215674751692
 # .彼...さ岸.. (060002400); its symbols are 暑さ寒サも彼岸まで, 1 to 9.
 # Tab goes board, number box, ▲, ▼, 問題セット, 解答を見る, palette.
 steps=(
-    # keys                          | Orca says (each |-separated part, in order)
+    # keys                          | Orca says (each |-separated part, in order;
+    #                                 通知 is how Orca begins a notification)
     "Return                         | 第1問を並べました|お手つきは１０回までです。"
     "Up                             | 問題番号 2"
     "Down                           | 問題番号 1"
@@ -44,7 +45,7 @@ steps=(
     "Tab                            | 暑 あつ"
     "Right                          | ひらがなの さ"
     "Right Right                    | カタカナの サ"
-    "space                          | カタカナの サ"
+    "space                          | 通知 カタカナの サ"
     "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab | 1行3列 空き"
     "space space space space space space space space | お手つき 9回"
     "space                          | お手つき 10回|お手つきを１０回したのでやり直しです。"
@@ -107,7 +108,7 @@ failures=0
 for step in "${steps[@]}"; do
     keys=$(trim "${step%%|*}")
     wanted=$(trim "${step#*|}")
-    before=$(rs_spoken_count)
+    before=$(rs_spoken_count) debug_before=$(rs_debug_lines)
     # shellcheck disable=SC2086 # the keys split into xdotool's arguments
     xdotool key --delay 40 $keys
     shown_keys=$keys
@@ -115,7 +116,7 @@ for step in "${steps[@]}"; do
     # Many keys at once keep Orca busy for a good while.
     patience=$((XS_TIMEOUT + ${#keys} / 4))
     if [[ $wanted == "~"* ]]; then
-        XS_TIMEOUT=$patience xs_wait_until "Orca sees the focus on ${wanted#\~}" rs_has_seen_focus_on "${wanted#\~}"
+        XS_TIMEOUT=$patience xs_wait_until "Orca sees the focus on ${wanted#\~}" rs_has_seen_focus_on "${wanted#\~}" "$debug_before"
         xs_note "ok: [$shown_keys] → Orca has seen the focus on ${wanted#\~}"
     elif XS_TIMEOUT=$patience rs_wait_for _heard_in_order "$before" "$wanted"; then
         xs_note "ok: [$shown_keys] → $wanted"

@@ -78,11 +78,15 @@ rs_spoken_since() {
         sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{[^{}]*}$//" -e "s/'$//"
 }
 
+# How many lines Orca's debug file has so far.
+rs_debug_lines() { wc -l <"$RS_DEBUG"; }
+
 # Orca has gone through the focus moving to an object whose name starts
-# with $1 (Orca queues events and takes them one by one): it has caught up
-# with the game that far.
+# with $1 (Orca queues events and takes them one by one) after line $2 of
+# its debug file: it has caught up with the game that far.
 rs_has_seen_focus_on() {
-    grep -q "EVENT MANAGER: Dequeued object:state-changed:focused \[[^]|]*| $1[] ]" "$RS_DEBUG"
+    tail -n +$(($2 + 1)) "$RS_DEBUG" |
+        grep -q "EVENT MANAGER: Dequeued object:state-changed:focused \[[^]|]*| $1[] ]"
 }
 
 # Runs "$@" until it succeeds, for at most XS_TIMEOUT seconds; unlike
