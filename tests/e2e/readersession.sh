@@ -22,7 +22,11 @@ _rs_name_owned() {
 # the registry), on the session bus.
 rs_start_accessibility_bus() {
     [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || xs_fail "run me under dbus-run-session"
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$RS_DIR/at-spi.log" 2>&1 &
+    # Its settings in memory only: whether a reader turned accessibility on
+    # is stored in the desktop's settings, and would otherwise be kept for
+    # the next test (and every program of this user) to find.
+    GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately \
+        >"$RS_DIR/at-spi.log" 2>&1 &
     xs_track $!
     xs_wait_until "the accessibility bus starts" _rs_name_owned org.a11y.Bus
     xs_note "accessibility bus up"
@@ -59,7 +63,7 @@ _rs_orca_ready() {
 rs_start_orca() {
     local home="$RS_DIR/home"
     mkdir -p "$home/.local/share/orca"
-    HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
+    HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" GSETTINGS_BACKEND=memory \
         XDG_RUNTIME_DIR="$RS_DIR/speechd-runtime" LANG=ja_JP.UTF-8 LANGUAGE=ja \
         /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_line_buffered.py" \
         --debug-file "$RS_DEBUG" >"$RS_DIR/orca.log" 2>&1 &
