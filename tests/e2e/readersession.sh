@@ -60,11 +60,14 @@ _rs_orca_ready() {
 
 # Orca, as a Japanese player runs it: its own settings (speech on, the
 # defaults otherwise) in a private home; its debug file written line by line.
+# Orca sometimes hangs as it shuts down: when the test ends, it gets 5
+# seconds, then is killed.
 rs_start_orca() {
     local home="$RS_DIR/home"
     mkdir -p "$home/.local/share/orca"
     HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" GSETTINGS_BACKEND=memory \
         XDG_RUNTIME_DIR="$RS_DIR/speechd-runtime" LANG=ja_JP.UTF-8 LANGUAGE=ja \
+        timeout --kill-after=5 1d \
         /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_line_buffered.py" \
         --debug-file "$RS_DEBUG" >"$RS_DIR/orca.log" 2>&1 &
     xs_track $!
