@@ -3,6 +3,7 @@
 #include "desktop/displaycheck.h"
 #include "desktop/platformchoice.h"
 #include "desktop/windowplacement.h"
+#include "window/accessibility.h"
 #include "window/gamewindow.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
         std::fputs(noDisplay.toLocal8Bit().constData(), stderr);
         return 1;
     }
+    letLaterScreenReadersFindTheGame();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     // Lets Wayland desktops match the window to its menu entry and icon.

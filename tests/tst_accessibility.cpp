@@ -3,8 +3,11 @@
 
 #include "playfixture.h"
 
+#include "window/announcer.h"
+
 #include <QAccessible>
 #include <QApplication>
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +36,21 @@ QString keysForMistakes(int count)
     return keys;
 }
 
+// Clicks that solve puzzle 1, a pick before each empty cell, with `before`
+// put ahead of the last placement.
+QString solvingClicks(const QString &before)
+{
+    const PuzzleBook::Puzzle &puzzle = PuzzleBook::puzzle1();
+    QStringList steps;
+    for (int k = 0; k < PuzzleBook::CellCount; ++k) {
+        if (puzzle.givens[k] != 0)
+            continue;
+        steps << u"pick:%1"_s.arg(puzzle.solution[k]) << u"cell:%1"_s.arg(k);
+    }
+    steps.insert(steps.size() - 1, before);
+    return steps.join(u' ');
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -43,13 +61,16 @@ private slots:
     void namesAndRoles_data();
     void namesAndRoles();
     void treeHoldsNoDecorationsAndEveryBoxIsNamed();
-    void whatHappensIsToldWhereThePlayerIs();
+    void theCellUnderTheCursorHasTheReadersFocus();
+    void whatHappensIsSaid_data();
+    void whatHappensIsSaid();
 };
 
 void AccessibilityTest::namesAndRoles_data()
 {
     // Puzzle 1's first row: solution で彼ま暑さ寒岸来... as 968512473,
-    // givens 060002400; symbols 暑さ寒サも彼岸まで.
+    // givens 060002400; symbols 暑さ寒サも彼岸まで, each said by a name that
+    // tells kana apart and gives a kanji its reading.
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
@@ -58,20 +79,20 @@ void AccessibilityTest::namesAndRoles_data()
     const int item = QAccessible::ListItem;
     QTest::newRow("a cell before any set-up") << u""_s << u"cell 0"_s << u"1行1列 空き"_s << item << u""_s;
     QTest::newRow("an empty cell") << u"Return"_s << u"cell 0"_s << u"1行1列 空き"_s << item << u""_s;
-    QTest::newRow("a starting cell") << u"Return"_s << u"cell 1"_s << u"1行2列 彼"_s << item << u""_s;
-    QTest::newRow("a cell after a placement") << u"Return Shift+Tab 9 Space"_s << u"cell 0"_s << u"1行1列 で"_s
+    QTest::newRow("a starting cell") << u"Return"_s << u"cell 1"_s << u"1行2列 彼 ひ"_s << item << u""_s;
+    QTest::newRow("a cell after a placement") << u"Return Shift+Tab 9 Space"_s << u"cell 0"_s << u"1行1列 ひらがなの で"_s
                                               << item << u""_s;
-    QTest::newRow("a cell says its solution while the answer is shown")
-        << u"Return Tab Tab Tab Tab Space"_s << u"cell 2"_s << u"1行3列 ま"_s << item << u""_s;
-    QTest::newRow("a cell of puzzle 2") << u"Backspace 2 Return"_s << u"cell 3"_s << u"1行4列 来"_s << item << u""_s;
-    QTest::newRow("a palette box") << u""_s << u"palette box 0"_s << u"暑"_s << item << u""_s;
-    QTest::newRow("a palette box of puzzle 2") << u"Backspace 2 Return"_s << u"palette box 5"_s << u"福"_s << item
+    QTest::newRow("a cell says the answer while the answer is shown")
+        << u"Return Tab Tab Tab Tab Space"_s << u"cell 2"_s << u"1行3列 解答 ひらがなの ま"_s << item << u""_s;
+    QTest::newRow("a cell of puzzle 2") << u"Backspace 2 Return"_s << u"cell 3"_s << u"1行4列 来 き"_s << item << u""_s;
+    QTest::newRow("a palette box") << u""_s << u"palette box 0"_s << u"暑 あつ"_s << item << u""_s;
+    QTest::newRow("a palette box of puzzle 2") << u"Backspace 2 Return"_s << u"palette box 5"_s << u"福 ふく"_s << item
                                                << u""_s;
     QTest::newRow("the swatch before a pick") << u""_s << u"swatch"_s << u"選択した文字 なし"_s
                                               << int(QAccessible::Graphic) << u""_s;
-    QTest::newRow("the swatch after a pick") << u"Shift+Tab 3"_s << u"swatch"_s << u"選択した文字 寒"_s
+    QTest::newRow("the swatch after a pick") << u"Shift+Tab 3"_s << u"swatch"_s << u"選択した文字 寒 さむ"_s
                                              << int(QAccessible::Graphic) << u""_s;
-    QTest::newRow("the number box") << u""_s << u"number box"_s << u"第…問"_s << int(QAccessible::EditableText)
+    QTest::newRow("the number box") << u""_s << u"number box"_s << u"問題番号"_s << int(QAccessible::EditableText)
                                     << u"1"_s;
     QTest::newRow("the mistakes box after a mistake") << keysForMistakes(1) << u"mistakes box"_s
                                                       << u"お手つき回数"_s << int(QAccessible::EditableText) << u"1"_s;
@@ -133,10 +154,10 @@ void AccessibilityTest::treeHoldsNoDecorationsAndEveryBoxIsNamed()
     qInfo("%d nodes in the tree", nodes);
 }
 
-void AccessibilityTest::whatHappensIsToldWhereThePlayerIs()
+void AccessibilityTest::theCellUnderTheCursorHasTheReadersFocus()
 {
     // Events only reach a live screen reader (the end-to-end test listens
-    // on the real bus); here the state they carry is checked.
+    // to Orca itself); here the state they carry is checked.
     PlayFixture w;
     const GameWindow &g = w.window;
     const auto reader = [](QObject *o) { return QAccessible::queryAccessibleInterface(o); };
@@ -144,16 +165,76 @@ void AccessibilityTest::whatHappensIsToldWhereThePlayerIs()
     QVERIFY2(reader(g.cells[1])->state().focused, "the cell under the cursor has the reader's focus");
     QVERIFY(!reader(g.cells[0])->state().focused);
     QCOMPARE(reader(g.boardCursor)->focusChild()->object(), g.cells[1]);
+}
 
-    w.press(u"Right 1 Space"_s); // cell 2: 1 is wrong
-    QCOMPARE(reader(g.cells[2])->text(QAccessible::Description), u"お手つき回数 1回"_s);
+void AccessibilityTest::whatHappensIsSaid_data()
+{
+    // Steps are keys as in namesAndRoles, "pick:N" (a click on palette box
+    // N), "cell:K" (a click on cell K) and "tick:N" (N seconds pass); the
+    // news is what the last step has the screen reader say.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("news");
+    const QString answerButton = u"Tab Tab Tab Tab"_s; // from the number box
+    const QString backToBoard = u"Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab"_s;
+    QTest::newRow("a set-up says the puzzle is laid out, and the message")
+        << u"Return"_s << u"第1問を並べました。　お手つきは１０回までです。"_s;
+    QTest::newRow("a set-up of a number with no puzzle says so")
+        << u"Backspace 7 Return"_s << u"第7問はありません。　お手つきは１０回までです。"_s;
+    QTest::newRow("Up in the number box says the new number") << u"Up"_s << u"問題番号 2"_s;
+    QTest::newRow("▼ says the new number") << u"Up Tab Tab Space"_s << u"問題番号 1"_s;
+    QTest::newRow("a pick by key says the symbol") << u"Return Shift+Tab 4"_s << u"カタカナの サ"_s;
+    QTest::newRow("a pick by click says the symbol") << u"Return pick:2"_s << u"ひらがなの さ"_s;
+    QTest::newRow("a placement says the cell with its new symbol")
+        << u"Return Shift+Tab 9 Space"_s << u"1行1列 ひらがなの で"_s;
+    QTest::newRow("a placement by click says the same") << u"Return pick:9 cell:0"_s << u"1行1列 ひらがなの で"_s;
+    QTest::newRow("a mistake says the new count") << keysForMistakes(1) << u"お手つき 1回"_s;
+    QTest::newRow("the tenth mistake says the count and that the game is over")
+        << keysForMistakes(10) << u"お手つき 10回　お手つきを１０回したのでやり直しです。"_s;
+    QTest::newRow("the last placement says the cell, success and the time")
+        << u"Return "_s + solvingClicks(u"tick:65"_s)
+        << u"9行9列 ひらがなの ま　正解です。時間は1分5秒でした。"_s;
+    QTest::newRow("showing the answer says so") << u"Return "_s + answerButton + u" Space"_s
+                                                << u"解答を表示しました。"_s;
+    QTest::newRow("hiding it again says so") << u"Return "_s + answerButton + u" Space Space"_s
+                                             << u"解答を隠しました。"_s;
+    QTest::newRow("Space on a cell while the answer is shown says why nothing is placed")
+        << u"Return "_s + answerButton + u" Space "_s + backToBoard + u" 9 Space"_s
+        << u"解答の表示中は置けません。もう一度「解答を見る」で隠せます。"_s;
+    QTest::newRow("T on the board reads the time") << u"Return tick:3723 Shift+Tab T"_s
+                                                    << u"時間 1時間2分3秒"_s;
+    QTest::newRow("T before any set-up says the clock is stopped") << u"Shift+Tab T"_s
+                                                                    << u"時間 止まっています"_s;
+    QTest::newRow("the clock running says nothing by itself") << u"Return Shift+Tab tick:30"_s << u""_s;
+}
 
-    w.press(u"Space Space Space Space Space Space Space Space Space"_s);
-    QCOMPARE(reader(g.cells[2])->text(QAccessible::Description), u"お手つきを１０回したのでやり直しです。"_s);
-
-    w.press(u"Right"_s); // news told at one cell is not left behind there
-    QCOMPARE(reader(g.cells[2])->text(QAccessible::Description), QString());
-    QVERIFY(reader(g.cells[3])->state().focused);
+void AccessibilityTest::whatHappensIsSaid()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, news);
+    PlayFixture w;
+    auto *announcer = w.window.findChild<Announcer *>();
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &Announcer::announced);
+    for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
+        said.clear();
+        const QString what = step.section(u':', 0, 0);
+        const int n = step.section(u':', 1).toInt();
+        if (what == u"pick"_s)
+            w.pick(n);
+        else if (what == u"cell"_s)
+            w.clickCell(n);
+        else if (what == u"tick"_s)
+            w.tick(n);
+        else
+            w.press(step);
+        // What the game does with a key is said once the key is handled.
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents();
+    }
+    QStringList heard;
+    for (const QList<QVariant> &signal : said)
+        heard << signal.at(0).toString();
+    QCOMPARE(heard.join(u'|'), news);
 }
 
 void AccessibilityTest::cleanup()

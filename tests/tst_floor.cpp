@@ -16,12 +16,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every widget of the window, bottom to top, as its rectangle in the window.
+// Every widget shown in the window, bottom to top, as its rectangle in the
+// window. (The screen reader's news object is shown only to tell news.)
 QList<QRect> placesIn(const QWidget &window)
 {
     QList<QRect> places;
     for (const QWidget *widget : window.findChildren<QWidget *>())
-        places << QRect(widget->mapTo(&window, QPoint()), widget->size());
+        if (widget->isVisibleTo(&window))
+            places << QRect(widget->mapTo(&window, QPoint()), widget->size());
     return places;
 }
 

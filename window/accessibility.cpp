@@ -1,6 +1,8 @@
 #include "window/accessibility.h"
 
+#include "window/announcer.h"
 #include "window/gamewindow.h"
+#include "window/spokennews.h"
 
 #include <QAccessibleWidget>
 
@@ -15,6 +17,14 @@ QString shownCharacter(const PictureBox &box)
     const PictureBox *front = box.shownInFront();
     const Picture &picture = (front ? *front : box).picture();
     return picture ? picture->text() : QString();
+}
+
+// Whether the answer is shown in front of a box: a picture in front of it
+// (before any set-up, the empty overlays are in front).
+bool showsAnswer(const PictureBox &box)
+{
+    const PictureBox *front = box.shownInFront();
+    return front && front->picture();
 }
 
 bool inTree(const QWidget *widget)
@@ -135,8 +145,25 @@ private:
     }
 };
 
+// News, as a notification named with it (see Announcer).
+class AccessibleAnnouncer : public QAccessibleWidget
+{
+public:
+    explicit AccessibleAnnouncer(Announcer *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const Announcer *>(object())->news() : QString();
+    }
+};
+
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
+    if (className == u"Announcer"_s)
+        return new AccessibleAnnouncer(static_cast<Announcer *>(object));
     if (className == u"GameWindow"_s)
         return new AccessibleGameWindow(static_cast<QWidget *>(object));
     if (className == u"BoxCursor"_s)
@@ -155,38 +182,54 @@ void tellNameChanged(QObject *object)
     QAccessible::updateAccessibility(&event);
 }
 
-// Said to whatever has the keyboard focus (on the board, the cell under the
-// cursor), as its description, so that a screen reader reads it out where
-// the player is. The previous news is taken back first.
-class Announcer : public QObject
+// Tells the announcer what each of the player's moves brought about, as
+// the window reports it once it has drawn the move.
+class NewsWatcher : public QObject
 {
 public:
-    explicit Announcer(GameWindow &window)
-        : QObject(&window)
-        , m_window(window)
+    NewsWatcher(GameWindow &window, Announcer *announcer)
+        : QObject(announcer)
+        , w(window)
+        , announcer(announcer)
     {
-    }
-
-    void announce(const QString &news)
-    {
-        if (m_toldTo)
-            m_toldTo->setAccessibleDescription(QString());
-        m_toldTo = listener();
-        if (m_toldTo)
-            m_toldTo->setAccessibleDescription(news);
+        connect(&w, &GameWindow::cellPlayed, this, &NewsWatcher::cellPlayed);
+        connect(&w, &GameWindow::picked, this, [this] { tell(SpokenNews::pick(characterOf(w.game().picked()))); });
+        connect(&w, &GameWindow::setUpDone, this, [this](bool laidOut) {
+            tell(SpokenNews::setUp(w.puzzleNumberBox->text(), laidOut));
+            tell(SpokenNews::message(w.game().message()));
+        });
+        connect(&w, &GameWindow::numberStepped, this,
+                [this] { tell(SpokenNews::puzzleNumber(w.puzzleNumberBox->text())); });
+        connect(&w, &GameWindow::answerToggled, this,
+                [this] { tell(SpokenNews::answerShown(w.game().answerShown())); });
+        for (const BoxCursor *cursor : {w.boardCursor, w.paletteCursor})
+            connect(cursor, &BoxCursor::timeAsked, this,
+                    [this] { tell(SpokenNews::time(w.game().timeBox().text)); });
     }
 
 private:
-    QWidget *listener() const
+    void tell(const QString &news) { announcer->announce(news); }
+
+    static QString characterOf(const std::optional<Game::Symbol> &symbol)
     {
-        QWidget *focus = m_window.focusWidget();
-        if (const auto *cursor = qobject_cast<const BoxCursor *>(focus))
-            return cursor->boxes()[cursor->current()];
-        return focus;
+        return symbol ? QString(QChar(PuzzleBook::symbolCharacters(symbol->set)[symbol->number - 1])) : QString();
     }
 
-    GameWindow &m_window;
-    QPointer<QWidget> m_toldTo;
+    void cellPlayed(int cell, Game::Outcomes outcome)
+    {
+        // A click the answer in front took: say why nothing happened.
+        if (!outcome && w.game().answerShown())
+            tell(SpokenNews::placingUnderAnswer());
+        if (outcome & Game::Outcome::Placed)
+            tell(SpokenNews::placement(cell, characterOf(w.game().symbolAt(cell))));
+        if (outcome & Game::Outcome::Mistake)
+            tell(SpokenNews::mistakes(w.game().mistakes()));
+        if (outcome & (Game::Outcome::Lost | Game::Outcome::Solved))
+            tell(SpokenNews::message(w.game().message()));
+    }
+
+    GameWindow &w;
+    Announcer *announcer;
 };
 
 } // namespace
@@ -196,13 +239,13 @@ QString spokenName(const PictureBox &box)
     const QString character = shownCharacter(box);
     switch (box.role()) {
     case PictureBox::Role::Cell:
-        return u"%1行%2列 %3"_s.arg(PuzzleBook::rowOf(box.index()) + 1)
-            .arg(PuzzleBook::colOf(box.index()) + 1)
-            .arg(character.isEmpty() ? u"空き"_s : character);
+        // While the answer is shown, a cell says it is the answer it reads.
+        return showsAnswer(box) ? SpokenNews::cellUnderAnswer(box.index(), character)
+                                  : SpokenNews::cell(box.index(), character);
     case PictureBox::Role::PaletteBox:
-        return character;
+        return SpokenNews::symbol(character);
     case PictureBox::Role::Swatch:
-        return u"選択した文字 "_s + (character.isEmpty() ? u"なし"_s : character);
+        return u"選択した文字 "_s + (character.isEmpty() ? u"なし"_s : SpokenNews::symbol(character));
     case PictureBox::Role::Decoration:
         break;
     }
@@ -214,7 +257,7 @@ void makeReadableByScreenReaders(GameWindow &window)
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleFactory), true);
     Q_UNUSED(factoryInstalled);
 
-    window.puzzleNumberBox->setAccessibleName(u"第…問"_s);
+    window.puzzleNumberBox->setAccessibleName(u"問題番号"_s);
     window.mistakesBox->setAccessibleName(u"お手つき回数"_s);
     window.timeBox->setAccessibleName(u"時間"_s);
     window.stepUpButton->setAccessibleName(u"問題番号を増やす"_s);
@@ -234,10 +277,17 @@ void makeReadableByScreenReaders(GameWindow &window)
         renameOnChangeOf(box, box);
     renameOnChangeOf(window.swatch, window.swatch);
 
-    auto *announcer = new Announcer(window);
-    QObject::connect(window.mistakesBox, &QLineEdit::textChanged, announcer, [announcer](const QString &count) {
-        if (!count.isEmpty())
-            announcer->announce(u"お手つき回数 %1回"_s.arg(count));
-    });
-    QObject::connect(window.messageLabel, &Label::captionChanged, announcer, &Announcer::announce);
+    new NewsWatcher(window, new Announcer(&window));
+}
+
+// Qt 6.4 asks the desktop's accessibility bus once, as it starts, whether a
+// screen reader is on (org.a11y.Status IsEnabled, ScreenReaderEnabled), and
+// never again: its D-Bus module cannot follow a property change, and the
+// one switch it could be reached through is private. So the game joins the
+// accessibility bus whenever the desktop runs one, as GTK programs do; a
+// player without a screen reader pays a few messages on that bus.
+void letLaterScreenReadersFindTheGame()
+{
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }

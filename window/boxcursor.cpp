@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 BoxCursor::BoxCursor(QWidget *parent, std::vector<PictureBox *> boxes, int columns)
     : QWidget(parent)
@@ -24,8 +25,6 @@ void BoxCursor::moveTo(int index)
     if (index == m_current)
         return;
     const QRect before = ringPlace();
-    // News told at the old place is stale at the new one.
-    m_boxes[m_current]->setAccessibleDescription(QString());
     m_current = index;
     update(before);
     update(ringPlace());
@@ -56,6 +55,7 @@ void BoxCursor::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter: emit activated(m_current); break;
+    case Qt::Key_T: emit timeAsked(); break;
     default:
         if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9)
             emit symbolKeyPressed(event->key() - Qt::Key_0);
@@ -70,7 +70,10 @@ void BoxCursor::focusInEvent(QFocusEvent *event)
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         m_keyUsed = true;
     update(ringPlace());
-    tellScreenReaderOfFocus();
+    // Qt tells a screen reader of the cursor's own focus after this: the
+    // box under the cursor is told once that is done, so that a reader
+    // (Orca) says the box, not the whole list.
+    QTimer::singleShot(0, this, &BoxCursor::tellScreenReaderOfFocus);
     QWidget::focusInEvent(event);
 }
 

@@ -14,7 +14,8 @@
 //
 // Arrow keys move the cursor and stop at the edges; Home and End go to the
 // ends of the row. Space or Return asks for the box under the cursor to be
-// clicked; the keys 1 to 9 (main row or keypad) ask for that symbol.
+// clicked; the keys 1 to 9 (main row or keypad) ask for that symbol; T asks
+// for the time, which a screen reader then reads.
 class BoxCursor : public QWidget
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
 signals:
     void activated(int index);
     void symbolKeyPressed(int symbol);
+    void timeAsked();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -228,25 +228,29 @@ void GameWindow::connectControls()
 
 void GameWindow::setUpClicked()
 {
-    m_game.setUp(puzzleNumberBox->text());
+    const bool laidOut = m_game.setUp(puzzleNumberBox->text());
     clock->start(); // a fresh second, even when it was running
     redraw();
+    emit setUpDone(laidOut);
 }
 
 void GameWindow::answerClicked()
 {
     m_game.toggleAnswer();
     redraw();
+    emit answerToggled();
 }
 
 void GameWindow::stepUpClicked()
 {
     puzzleNumberBox->setText(Game::steppedUp(puzzleNumberBox->text()));
+    emit numberStepped();
 }
 
 void GameWindow::stepDownClicked()
 {
     puzzleNumberBox->setText(Game::steppedDown(puzzleNumberBox->text()));
+    emit numberStepped();
 }
 
 void GameWindow::cellClicked(int cell)
@@ -257,6 +261,7 @@ void GameWindow::cellClicked(int cell)
         beep();
     if (outcome & Game::Outcome::Solved)
         beep();
+    emit cellPlayed(cell, outcome);
 }
 
 void GameWindow::paletteBoxPressed(int index)
@@ -268,6 +273,7 @@ void GameWindow::paletteBoxClicked(int)
 {
     m_game.pick(pressedPaletteBox);
     redraw();
+    emit picked();
 }
 
 void GameWindow::clockTicked()

@@ -79,6 +79,15 @@ public:
     BoxCursor *boardCursor = nullptr;
     BoxCursor *paletteCursor = nullptr;
 
+signals:
+    // What each move brought about, sent once the window shows it (a screen
+    // reader tells it).
+    void setUpDone(bool laidOut);
+    void picked();
+    void cellPlayed(int cell, Game::Outcomes outcome);
+    void numberStepped();
+    void answerToggled();
+
 private:
     void createLabels();
     void createPictureBoxes();

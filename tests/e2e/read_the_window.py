@@ -104,16 +104,19 @@ def main():
     print(f"{len(nodes)} nodes in the tree")
     names = [n.name for n in nodes]
 
-    cells = [n for n in nodes if re.fullmatch(r"[1-9]行[1-9]列 \S+", n.name)]
+    cells = [n for n in nodes if re.fullmatch(r"[1-9]行[1-9]列 .+", n.name)]
     if len(cells) != 81:
         fail(f"{len(cells)} named cells, wanted 81")
     palette_list = [n for n in nodes if n.name == "使用することわざ"
                     and n.getRole() == pyatspi.ROLE_LIST]
-    if not palette_list or [c.name for c in palette_list[0]] != list("暑さ寒サも彼岸まで"):
-        fail("the palette does not name its nine characters")
+    spoken = ["暑 あつ", "ひらがなの さ", "寒 さむ", "カタカナの サ", "ひらがなの も",
+              "彼 ひ", "岸 がん", "ひらがなの ま", "ひらがなの で"]
+    if not palette_list or [c.name for c in palette_list[0]] != spoken:
+        fail("the palette does not name its nine characters: "
+             + ", ".join(c.name for c in palette_list[0]) if palette_list else "no palette")
     if not any(name.startswith("選択した文字 ") for name in names):
         fail("the swatch has no name")
-    for box, text in (("第…問", "1"), ("お手つき回数", None), ("時間", None)):
+    for box, text in (("問題番号", "1"), ("お手つき回数", None), ("時間", None)):
         found = [n for n in nodes if n.name == box and n.getRole() == pyatspi.ROLE_TEXT]
         if not found:
             fail(f"no text box named {box}")

@@ -1,0 +1,139 @@
+#!/bin/bash
+# A blind player's game, heard through Debian's own screen reader: Orca on
+# the accessibility bus, speaking through speech-dispatcher and espeak-ng into
+# a private sound server, the game under ja_JP.UTF-8, played by keys alone.
+# Each step presses its keys, waits until Orca has said what it should, then
+# until Orca is quiet; a mistake, a loss and a win included. Run under
+# dbus-run-session:
+#   orca_speaks.sh /path/to/torvenka [reader-after-game]
+# With reader-after-game, Orca starts once the game is running, as when a
+# player turns the reader on mid-session, and only the first steps are
+# played: the reader must find the game without a restart.
+set -euo pipefail
+source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/soundserver.sh"
+source "$(dirname "$0")/readersession.sh"
+export LANG=ja_JP.UTF-8 LANGUAGE=ja
+export XS_TIMEOUT=${XS_TIMEOUT:-30} # Orca on a loaded machine is slow
+
+# Puzzle 2 as the player knows it: the starting cells and the solution.
+readonly GIVENS2=000700000607050000530000108000008302050036000040900007000000003020000051080200000
+readonly SOLUTION2=298714635617853924534692178169578342752436819843921567475169283926387451381245796
+
+
+# Puzzle 1's first row: solution で彼ま暑さ寒岸来… (968512473), given
+# .彼...さ岸.. (060002400); its symbols are 暑さ寒サも彼岸まで, 1 to 9.
+# Tab goes board, number box, ▲, ▼, 問題セット, 解答を見る, palette.
+steps=(
+    # keys                          | Orca says (each |-separated part, in order;
+    #                                 通知 is how Orca begins a notification)
+    "Return                         | 第1問を並べました|お手つきは１０回までです。"
+    "Up                             | 問題番号 2"
+    "Down                           | 問題番号 1"
+    "Tab space                      | 問題番号 2"
+    "Tab space                      | 問題番号 1"
+    "shift+Tab shift+Tab shift+Tab  | 1行1列 空き"
+    "Right                          | 1行2列 彼 ひ"
+    "Left 9                         | ひらがなの で"
+    "space                          | 1行1列 ひらがなの で"
+    "Right Right 4                  | カタカナの サ"
+    "space                          | お手つき 1回"
+    "t                              | 時間 |分|秒"
+    "Tab Tab Tab Tab Tab space      | 解答を表示しました"
+    "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space | 解答の表示中は置けません"
+    "Tab Tab Tab Tab Tab space      | 解答を隠しました"
+    "Tab                            | 暑 あつ"
+    "Right                          | ひらがなの さ"
+    "Right Right                    | カタカナの サ"
+    "space                          | 通知 カタカナの サ"
+    "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab | 1行3列 空き"
+    "space space space space space space space space | お手つき 9回"
+    "space                          | お手つき 10回|お手つきを１０回したのでやり直しです。"
+)
+
+# Puzzle 2, every empty cell but the last placed right, fast, as a player
+# who knows the solution would; Orca takes its time to go through all that
+# happened (and says little of it, being behind), so the step only waits
+# until it has seen the focus reach the last cell ("~": seen, not said).
+# Then the last placement wins.
+solve_all_but_the_last() {
+    local solving=(Tab BackSpace 2 Return shift+Tab Home) cell last=80
+    for cell in $(seq 0 $((last - 1))); do
+        [[ ${GIVENS2:cell:1} == 0 ]] && solving+=("${SOLUTION2:cell:1}" space)
+        if ((cell % 9 < 8)); then solving+=(Right); else solving+=(Down Home); fi
+    done
+    echo "${solving[*]}"
+}
+steps+=(
+    "$(solve_all_but_the_last)      | ~9行9列"
+    "6                              | 福 ふく"
+    "space                          | 9行9列 福 ふく|正解です。時間は|でした。"
+)
+
+ss_start_sound_server
+xs_start_x
+xs_start_window_manager
+rs_start_accessibility_bus
+rs_start_speech
+if [[ ${2:-} == reader-after-game ]]; then
+    xs_start_game "$1"
+    rs_start_orca
+    steps=("${steps[@]:0:3}")
+else
+    rs_start_orca
+    xs_start_game "${1:?usage: $0 /path/to/torvenka [reader-after-game]}"
+fi
+xdotool windowfocus --sync "$XS_WIN"
+rs_wait_until_quiet
+
+trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; echo "${s%"${s##*[![:space:]]}"}"; }
+
+# Every part of $2 (|-separated) was spoken after line $1, in order.
+_heard_in_order() {
+    local spoken part rest parts
+    spoken=$(rs_spoken_since "$1" | tr '\n' '\v')
+    rest=$spoken
+    IFS='|' read -ra parts <<<"$2"
+    for part in "${parts[@]}"; do
+        part=$(trim "$part")
+        if [[ $rest != *"$part"* ]]; then
+            echo "no \"$part\" in: $(tr '\v' ' ' <<<"$spoken")"
+            return 1
+        fi
+        rest=${rest#*"$part"}
+    done
+}
+
+failures=0
+for step in "${steps[@]}"; do
+    keys=$(trim "${step%%|*}")
+    wanted=$(trim "${step#*|}")
+    before=$(rs_spoken_count) debug_before=$(rs_debug_lines)
+    # shellcheck disable=SC2086 # the keys split into xdotool's arguments
+    xdotool key --delay 40 $keys
+    shown_keys=$keys
+    ((${#shown_keys} <= 60)) || shown_keys="${keys:0:40}… (${#keys} characters)"
+    # Many keys at once keep Orca busy for a good while.
+    patience=$((XS_TIMEOUT + ${#keys} / 4))
+    if [[ $wanted == "~"* ]]; then
+        XS_TIMEOUT=$patience xs_wait_until "Orca sees the focus on ${wanted#\~}" rs_has_seen_focus_on "${wanted#\~}" "$debug_before"
+        xs_note "ok: [$shown_keys] → Orca has seen the focus on ${wanted#\~}"
+    elif XS_TIMEOUT=$patience rs_wait_for _heard_in_order "$before" "$wanted"; then
+        xs_note "ok: [$shown_keys] → $wanted"
+    else
+        echo "FAIL: [$shown_keys] should say \"$wanted\"; $(cat "$XS_WORK/last-try")" >&2
+        failures=$((failures + 1))
+    fi
+    XS_TIMEOUT=$patience rs_wait_until_quiet
+done
+
+# The clock is read when asked for (t) and in the success message, never by
+# itself: no other spoken line gives minutes and seconds.
+clock_lines=$(rs_spoken_since 0 | grep -c '[0-9]分[0-9]*秒' || true)
+((clock_lines <= 2)) || { echo "FAIL: the clock was read $clock_lines times, asked for twice" >&2; failures=$((failures + 1)); }
+
+xs_shot
+xs_save_window "$XS_NAME-final.png"
+echo "---- what Orca said ----"
+rs_spoken_since 0
+((failures == 0)) || xs_fail "$failures steps were not heard as they should be"
