@@ -6,8 +6,8 @@
 // become pixels.
 
 #include "window/gamewindow.h"
+#include "window/windowfont.h"
 
-#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -27,15 +27,6 @@ QRect toPixels(const Twips &place);
 // bottom or right is cut off by the frame.
 extern const QString WindowCaption;
 extern const Twips WindowPlace;
-
-// Point size 0 keeps the toolkit's default font.
-struct FontSpec {
-    double points = 0;
-    bool bold = false;
-    bool italic = false;
-};
-// The window's Japanese proportional Gothic at the given size.
-QFont windowFont(const FontSpec &style);
 
 Twips cellPlace(int cell);
 Twips palettePlace(int index);
