@@ -15,7 +15,7 @@
 // may be cut (a bold message's reaches a pixel above its label) while they
 // read whole.
 
-#include "window/gamewindow.h"
+#include "playfixture.h"
 #include "window/windowlayout.h"
 
 #include <QFontInfo>
@@ -27,11 +27,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The messages the game writes into the message label.
-const QString MistakeLimitMessage = u"お手つきは１０回までです。"_s;
-const QString LostMessage = u"お手つきを１０回したのでやり直しです。"_s;
-const QString SolvedMessage = u"正解です。時間は 0: 3:25でした。"_s;
-const QString LongestSolvedMessage = u"正解です。時間は99:59:59でした。"_s;
+// The moves before a caption is looked at: none, set-up (the mistake
+// limit shows), or set-up and ten mistakes (the ten-mistakes message).
+enum class Play { None, SetUp, TenMistakes };
+
+void play(PlayFixture &w, Play moves)
+{
+    if (moves == Play::None)
+        return;
+    w.setUp(u"1"_s);
+    if (moves == Play::TenMistakes) {
+        w.pick(1); // cell 0 of puzzle 1 holds 9
+        for (int mistake = 1; mistake <= 10; ++mistake)
+            w.clickCell(0);
+    }
+}
 
 // The caption's ink as the label would draw it with nothing cut off: an
 // image the label's size with a margin all round, the label's rectangle at
@@ -85,6 +95,8 @@ constexpr qreal ClosestReadableSpacing = 80;
 
 } // namespace
 
+Q_DECLARE_METATYPE(Play)
+
 class CaptionFitTest : public QObject
 {
     Q_OBJECT
@@ -108,29 +120,30 @@ void CaptionFitTest::initTestCase()
 void CaptionFitTest::everyCaptionShowsWhole_data()
 {
     QTest::addColumn<Label *GameWindow::*>("label");
-    QTest::addColumn<QString>("caption"); // empty: the layout's own
+    QTest::addColumn<Play>("moves");
+    QTest::addColumn<QString>("time"); // solved in this time, if given
     for (const auto &row : WindowLayout::labelRows())
         if (!row.caption.isEmpty())
             QTest::addRow("%s shows whole", qPrintable(row.caption.simplified().left(24)))
-                << row.control << QString();
+                << row.control << Play::None << QString();
     const auto message = &GameWindow::messageLabel;
-    QTest::newRow("the mistake limit shows whole") << message << MistakeLimitMessage;
-    QTest::newRow("the ten-mistakes message shows whole") << message << LostMessage;
-    QTest::newRow("the success message with its time shows whole") << message << SolvedMessage;
-    QTest::newRow("the success message with the longest time shows whole") << message << LongestSolvedMessage;
+    QTest::newRow("the mistake limit shows whole") << message << Play::SetUp << QString();
+    QTest::newRow("the ten-mistakes message shows whole") << message << Play::TenMistakes << QString();
+    QTest::newRow("the success message with its time shows whole") << message << Play::SetUp << u" 0: 3:25"_s;
+    QTest::newRow("the success message with the longest time shows whole")
+        << message << Play::SetUp << u"99:59:59"_s;
 }
 
 void CaptionFitTest::everyCaptionShowsWhole()
 {
     QFETCH(Label *GameWindow::*, label);
-    QFETCH(QString, caption);
-    GameWindow window;
-    Label *shown = window.*label;
-    if (!caption.isEmpty()) {
-        // Written after set-up, as the game writes it.
-        shown->setCaption(MistakeLimitMessage);
-        shown->setCaption(caption);
-    }
+    QFETCH(Play, moves);
+    QFETCH(QString, time);
+    PlayFixture w;
+    play(w, moves);
+    Label *shown = w.window.*label;
+    if (!time.isEmpty()) // as the game writes it when the last cell is filled
+        shown->setCaption(u"正解です。時間は"_s + time + u"でした。"_s);
     const QImage ink = unclippedInk(shown);
     const QRect bounds = inkBounds(ink);
     QVERIFY2(!bounds.isEmpty(), "no ink at all");
@@ -142,7 +155,7 @@ void CaptionFitTest::everyCaptionShowsWhole()
     QVERIFY2(shown->rect().contains(bounds), qPrintable(what));
     QVERIFY2(spacing(shown) >= ClosestReadableSpacing,
              qPrintable(what + u"; letters set at %1 %"_s.arg(spacing(shown))));
-    for (const QWidget *other : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (const QWidget *other : w.window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<const Label *>(other))
             continue; // labels lie beneath every other control
         const QRect over = QRect(shown->mapFromParent(other->pos()), other->size());

@@ -3,8 +3,6 @@
 #include "window/controls.h"
 
 #include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <climits>
@@ -52,58 +50,31 @@ struct Setting {
     int width;
 };
 
-// Where the caption's ink lies, drawn as the label draws it but unclipped:
-// the pixels its letters cover at least half of. The faint edge that
-// smoothing and a made-up bold leave round the letters does not count: it
-// may be cut while they read whole.
-QRect drawnInk(const QString &caption, const Setting &setting)
-{
-    const QFontMetrics metrics(setting.font);
-    const int height = metrics.boundingRect(QRect(0, 0, setting.width, SHRT_MAX), setting.flags, caption).height();
-    const int margin = metrics.height();
-    QImage canvas(setting.width + 2 * margin, height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    painter.setFont(setting.font);
-    painter.drawText(QRect(margin, margin, setting.width, height), setting.flags, caption);
-    painter.end();
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(line[x]) >= 128) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-        }
-    }
-    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)).translated(-margin, -margin);
-}
-
-// Where the caption's ink may reach, from the face's metrics: its letters'
-// bounds, rounded outwards, on lines a line spacing apart, each baseline an
-// ascent below its line's top. Cheap, but no more than an upper bound.
-QRect inkBound(const QString &caption, const Setting &setting)
+// Where the caption's ink reaches, from the face's metrics, as the label
+// lays it out: its letters' bounds on lines a line spacing apart, each
+// baseline an ascent below its line's top. The bounds are rounded outwards
+// to whole pixels; their outermost pixels hold no more than the faint edge
+// that smoothing and a made-up bold leave round the letters, which may be
+// cut while the letters read whole, so they are left out.
+QRect inkReach(const QString &caption, const Setting &setting)
 {
     const QFontMetrics metrics(setting.font);
     const QRect lines = metrics.boundingRect(QRect(0, 0, setting.width, SHRT_MAX), setting.flags, caption);
     const QRect letters = metrics.tightBoundingRect(caption);
     const int lineCount = std::max(1, lines.height() / metrics.lineSpacing());
-    if (lineCount == 1)
-        return letters.translated(lines.left(), metrics.ascent());
-    return QRect(lines.left(), metrics.ascent() + letters.top(), lines.width(),
-                 (lineCount - 1) * metrics.lineSpacing() + letters.height());
+    const QRect reach = lineCount == 1
+        ? letters.translated(lines.left(), metrics.ascent())
+        : QRect(lines.left(), metrics.ascent() + letters.top(), lines.width(),
+                (lineCount - 1) * metrics.lineSpacing() + letters.height());
+    return reach.adjusted(1, 1, -1, -1);
 }
 
 // How far to lower the caption so that the tops of its letters show, if it
 // then fits inside `box` (the label, less what a control hides of a one-line
-// caption). The face's metrics settle most captions; those they leave in
-// doubt are drawn.
+// caption).
 std::optional<int> loweringToFit(const QString &caption, const Setting &setting, const QRect &box)
 {
-    QRect ink = inkBound(caption, setting);
-    if (!ink.isEmpty() && !box.contains(ink))
-        ink = drawnInk(caption, setting);
+    const QRect ink = inkReach(caption, setting);
     if (ink.isEmpty())
         return 0;
     const int lowering = std::max(0, -ink.top());
@@ -142,6 +113,12 @@ void fitCaption(Label *label, const QFont &base)
     const QString caption = label->text();
     const bool wrap = wraps(label, base);
     label->setWordWrap(wrap);
+    if (caption.isEmpty()) { // nothing to fit (the message label at start)
+        if (label->font() != base)
+            label->setFont(base);
+        label->setContentsMargins(0, 0, 0, 0);
+        return;
+    }
     const int room = wrap ? label->width() : unhiddenWidth(label);
     const QRect box(0, 0, std::min(label->width(), room + ClearOfControl), label->height());
     Setting setting{base, int(label->alignment()) | (wrap ? Qt::TextWordWrap : 0), label->width()};
