@@ -10,16 +10,17 @@ set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 readonly EXE=${1:?usage: $0 /path/to/torvenka}
 
-# The other Japanese fonts, by their files.
-readonly DROID='*/droid/DroidSansFallback*' VL='*/vlgothic/*' NOTO='*/noto/Noto*CJK*'
-# name|globs of the font files hidden in that row
-readonly FONT_SETS=(
-    "this machine's fonts|"
-    "IPA alone|$DROID $VL $NOTO"
-    "IPA and Droid Sans Fallback|$VL $NOTO"
-    "IPA and VL Gothic|$DROID $NOTO"
-    "IPA and Noto Sans CJK|$DROID $VL"
-)
+# name|globs of the font files hidden in that row: none, then all of the
+# other Japanese fonts but IPA P Gothic, then all but IPA and one other.
+mapfile -t JAPANESE_FONTS < <(grep -v '^#' "$(dirname "$0")/../fonts/japanese-fonts")
+OTHERS=("${JAPANESE_FONTS[@]:1}")
+FONT_SETS=("this machine's fonts|" "IPA alone|${OTHERS[*]#*|}")
+for shown in "${OTHERS[@]}"; do
+    hidden=()
+    for font in "${OTHERS[@]}"; do [[ $font == "$shown" ]] || hidden+=("${font#*|}"); done
+    FONT_SETS+=("IPA and ${shown%%|*}|${hidden[*]}")
+done
+readonly OTHERS FONT_SETS
 readonly LOCALES=(C.UTF-8 en_US.UTF-8 ja_JP.UTF-8)
 
 generated=$(locale -a)
@@ -27,9 +28,9 @@ for lang in "${LOCALES[@]}"; do
     grep -qix "${lang/UTF-8/utf8}" <<<"$generated" ||
         xs_fail "locale $lang is not generated (tools/install-dependencies makes it)"
 done
-for glob in $DROID $VL $NOTO; do
-    compgen -G "/usr/share/fonts/$glob" >/dev/null ||
-        xs_fail "no font $glob is installed (tools/install-dependencies installs it)"
+for font in "${JAPANESE_FONTS[@]}"; do
+    compgen -G "/usr/share/fonts/${font#*|}" >/dev/null ||
+        xs_fail "no font ${font%%|*} is installed (tools/install-dependencies installs it)"
 done
 
 # Paints the time box black in $1, in place.
