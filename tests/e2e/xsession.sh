@@ -131,7 +131,7 @@ xs_start_game() {
     # A private runtime dir keeps Qt from complaining about a missing one;
     # the game must come up on this X server at scale 1, whatever the caller's
     # environment says.
-    mkdir -p -m 700 "$XS_WORK/runtime"
+    [[ -d $XS_WORK/runtime ]] || mkdir -m 700 "$XS_WORK/runtime"
     env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_STYLE_OVERRIDE -u LANGUAGE \
         XDG_RUNTIME_DIR="$XS_WORK/runtime" QT_QPA_PLATFORM=xcb \
