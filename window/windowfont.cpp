@@ -75,13 +75,28 @@ QString japaneseFamily()
     return family;
 }
 
+// Whether fontconfig resolves families for English in this locale (as in
+// C, C.UTF-8 and en_US.UTF-8).
+bool resolvesForEnglish()
+{
+    FcStrSet *const languages = FcGetDefaultLangs();
+    FcStrList *const list = FcStrListCreate(languages);
+    const FcChar8 *const first = FcStrListNext(list);
+    const bool english = first && QByteArrayView(reinterpret_cast<const char *>(first)) == "en";
+    FcStrListDone(list);
+    FcStrSetDestroy(languages);
+    return english;
+}
+
 // The toolkit's default family (a generic one, such as Sans Serif) as
-// fontconfig resolves it for English. Resolved for the locale's language it
-// becomes a Japanese face under ja_JP, and the ▲ and ▼ it sets would change
-// with the locale.
+// fontconfig resolves it for English; empty where the toolkit resolves it
+// so itself. Resolved for the locale's language it becomes a Japanese face
+// under ja_JP, and the ▲ and ▼ it sets would change with the locale.
 QString latinDefaultFamily()
 {
     static const QString family = [] {
+        if (resolvesForEnglish())
+            return QString();
         const FcOwned<FcPattern> pattern(FcPatternCreate());
         FcPatternAddString(pattern.get(), FC_FAMILY, fcText(QGuiApplication::font().family().toUtf8()));
         FcPatternAddString(pattern.get(), FC_LANG, fcText("en"));
