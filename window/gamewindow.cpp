@@ -1,5 +1,6 @@
 #include "window/gamewindow.h"
 
+#include "window/captionfit.h"
 #include "window/windowlayout.h"
 
 #include "window/accessibility.h"
@@ -41,41 +42,6 @@ Picture loadSymbol(PuzzleBook::SymbolSet set, int index)
                        QString(QChar(PuzzleBook::symbolCharacters(set)[index])));
 }
 
-// Room for a one-line caption: the label's width, less what a control lying
-// over the label's right end hides (the ▼ and 解答を見る buttons cover the
-// ends of 第　　　　問 and お手つき回数　　　　回).
-int unhiddenWidth(const Label *label)
-{
-    const QRect place = label->geometry();
-    const QPoint rightEnd(place.right(), place.center().y());
-    int width = place.width();
-    for (const QWidget *other : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!qobject_cast<const Label *>(other) && other->geometry().contains(rightEnd))
-            width = std::min(width, other->x() - place.x() - 2);
-    return width;
-}
-
-// A label under two and a half lines high keeps its caption on one line: the
-// number boxes sit over blank runs inside such captions, reading 第 [1] 問.
-// Where this desktop's Gothic sets the caption wider than the room it has,
-// its letters are set closer to fit.
-void keepOnOneLineIfShort(Label *label)
-{
-    const QFontMetrics metrics(label->font());
-    if (2 * label->height() >= 5 * metrics.lineSpacing())
-        return;
-    label->setWordWrap(false);
-    const int room = unhiddenWidth(label);
-    const int natural = metrics.horizontalAdvance(label->text());
-    if (natural <= room)
-        return;
-    // Tighter spacing rather than a stretched face: the same font, so no
-    // further font to load.
-    QFont condensed = label->font();
-    condensed.setLetterSpacing(QFont::PercentageSpacing, 100.0 * room / natural);
-    label->setFont(condensed);
-}
-
 } // namespace
 
 GameWindow::GameWindow()
@@ -91,7 +57,7 @@ GameWindow::GameWindow()
     createPictureBoxes();
     createTextBoxesAndButtons();
     for (const LabelRow &row : labelRows())
-        keepOnOneLineIfShort(this->*row.control);
+        keepCaptionInside(this->*row.control);
 
     createKeyboardCursors();
     clock = new Clock(this);

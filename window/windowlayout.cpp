@@ -2,8 +2,6 @@
 
 #include "window/gamewindow.h"
 
-#include <QFontDatabase>
-
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -29,48 +27,6 @@ QRect toPixels(const Twips &place)
 
 const QString WindowCaption = u"Plessimギャラリー　Torvenka"_s;
 QRect windowPlace() { return toPixels({765, 2550, 10215, 10035}); }
-
-namespace {
-
-// The game's own face, MS P Gothic, first; on Linux its free counterpart IPA
-// P Gothic, then other Japanese Gothics a desktop may have.
-const QStringList PreferredFamilies{u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s,
-                                    u"Noto Sans CJK JP"_s, u"Source Han Sans JP"_s,
-                                    u"VL PGothic"_s, u"TakaoPGothic"_s, u"IPAGothic"_s};
-
-// Chosen once from the installed fonts: a family that is not installed makes
-// Qt ask fontconfig for substitutes, for every font of every control.
-QString japaneseFamily()
-{
-    static const QString family = [] {
-        const QStringList installed = QFontDatabase::families(QFontDatabase::Japanese);
-        for (const QString &preferred : PreferredFamilies)
-            if (installed.contains(preferred, Qt::CaseInsensitive))
-                return preferred;
-        for (const QString &any : installed) // any other Japanese sans
-            if (any.contains(u"Gothic"_s) || any.contains(u"Sans"_s))
-                return any;
-        return QString();
-    }();
-    return family;
-}
-
-} // namespace
-
-QFont windowFont(const FontSpec &style)
-{
-    QFont font;
-    if (style.points == 0)
-        return font;
-    if (!japaneseFamily().isEmpty())
-        font.setFamily(japaneseFamily());
-    // Sized in pixels as at 96 dots per inch, like every place in the tables,
-    // so texts fit their boxes whatever DPI the X server reports.
-    font.setPixelSize(qRound(style.points * 96 / 72));
-    font.setBold(style.bold);
-    font.setItalic(style.italic);
-    return font;
-}
 
 namespace {
 // Cells are 600 apart inside a block and 720 across a block boundary.

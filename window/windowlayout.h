@@ -5,6 +5,8 @@
 // dots per inch, relative to the window's inner area.
 
 #include <QColor>
+#include "window/windowfont.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -23,15 +25,6 @@ namespace WindowLayout {
 // bottom or right is cut off by the frame.
 extern const QString WindowCaption;
 QRect windowPlace();
-
-// Point size 0 keeps the toolkit's default font.
-struct FontSpec {
-    double points = 0;
-    bool bold = false;
-    bool italic = false;
-};
-// The window's Japanese proportional Gothic at the given size.
-QFont windowFont(const FontSpec &style);
 
 QRect cellPlace(int cell);
 QRect palettePlace(int index);

@@ -55,9 +55,9 @@ def text_of(node):
 # the third cell of the first row is empty, its solution ま. From the board,
 # five Tabs reach the answer button.
 STEPS = [
-    (["Return", "shift+Tab", "9"], "選択した文字 で"),  # the swatch renamed by a pick
-    (["space"], "1行1列 で"),                           # a keyboard placement
-    (["Tab"] * 5 + ["space"], "1行3列 ま"),              # the answer shown
+    (["Return", "shift+Tab", "9"], "選択した文字 ひらがなの で"),  # the swatch renamed by a pick
+    (["space"], "1行1列 ひらがなの で"),               # a keyboard placement
+    (["Tab"] * 5 + ["space"], "1行3列 解答 ひらがなの ま"),   # the answer shown
     (["space"], "1行3列 空き"),                          # and hidden again
 ]
 

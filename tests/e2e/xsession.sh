@@ -16,6 +16,7 @@ XS_NAME=$(basename "$0" .sh)   # names the screenshots a test leaves behind
 XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/torvenka-e2e.XXXXXX")
 XS_SHOT="$XS_WORK/shot.miff"   # the latest screenshot, of the window's inner area
 XS_SCREEN=${XS_SCREEN:-1280x1024} # the X server's screen size
+XS_LANG=${XS_LANG:-ja_JP.UTF-8}   # the game's locale: our players'
 XS_XVFB_PID='' XS_GAME_PID='' XS_WIN=''
 XS_DAEMON_PIDS=()                  # window manager, compositor, sound server
 XS_WIN_X=0 XS_WIN_Y=0 XS_WIN_W=0 XS_WIN_H=0 # the inner area on the screen
@@ -130,15 +131,32 @@ xs_start_game() {
     # A private runtime dir keeps Qt from complaining about a missing one;
     # the game must come up on this X server at scale 1, whatever the caller's
     # environment says.
-    mkdir -m 700 "$XS_WORK/runtime"
+    [[ -d $XS_WORK/runtime ]] || mkdir -m 700 "$XS_WORK/runtime"
     env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
-        -u QT_ENABLE_HIGHDPI_SCALING -u QT_STYLE_OVERRIDE \
+        -u QT_ENABLE_HIGHDPI_SCALING -u QT_STYLE_OVERRIDE -u LANGUAGE \
         XDG_RUNTIME_DIR="$XS_WORK/runtime" QT_QPA_PLATFORM=xcb \
+        LANG="$XS_LANG" LC_ALL="$XS_LANG" \
         "$exe" >"$XS_WORK/game.log" 2>&1 &
     XS_GAME_PID=$!
     xs_wait_until "a window titled \"$XS_TITLE\" appears" _xs_find_window
     xs_locate_window
     xs_note "window $XS_WIN, ${XS_WIN_W}x$XS_WIN_H at $XS_WIN_X,$XS_WIN_Y"
+}
+
+# Closes the game, so that another can start on the same X server.
+xs_stop_game() {
+    _xs_stop "$XS_GAME_PID"
+    XS_GAME_PID='' XS_WIN=''
+}
+
+# Writes to file $1 a fontconfig configuration of this machine's fonts less
+# those whose files match the globs $2...; the game started with
+# FONTCONFIG_FILE=$1 sees only the rest.
+xs_font_config() {
+    local out=$1 glob; shift
+    for glob in "$@"; do printf '      <glob>%s</glob>\n' "$glob"; done >"$XS_WORK/hidden-fonts"
+    sed -e "/@HIDDEN_FONTS@/{r $XS_WORK/hidden-fonts" -e 'd}' \
+        "$(dirname "${BASH_SOURCE[0]}")/../fonts/fontset.conf.in" >"$out"
 }
 
 # Reads where the window's inner area is on the screen now (after a window

@@ -206,17 +206,20 @@ if [[ -x $program ]]; then
 fi
 
 # The manual page, in English and in Japanese: section 6 (games), compressed
-# as Debian wants, formatted by man without a warning, with a NAME line that
-# whatis can read, for this release, and naming exactly the options --help
-# lists.
+# as Debian wants, formatted by man without a warning in the C locale (no
+# Japanese letters), C.UTF-8 and the players' ja_JP.UTF-8, with a NAME line
+# that whatis can read, for this release, and naming exactly the options
+# --help lists.
 for page in share/man/man6/torvenka.6.gz share/man/ja/man6/torvenka.6.gz; do
   if [[ ! -f $prefix/$page ]]; then
     fail "no manual page $page"
     continue
   fi
   gzip -t "$prefix/$page" || fail "$page is not gzip data"
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/$page" 2>&1 >/dev/null)
-  [[ -z $warnings ]] || fail "man reports on $page: $warnings"
+  for locale in C C.UTF-8 ja_JP.UTF-8; do
+    warnings=$(LANG=$locale LC_ALL=$locale MANWIDTH=80 man --warnings=w -l "$prefix/$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "man under $locale reports on $page: $warnings"
+  done
   whatis=$(lexgrog "$prefix/$page" 2>&1)
   [[ $whatis == *'"torvenka - '?*'"' ]] || fail "$page has no NAME line for whatis: $whatis"
   th=$(zcat "$prefix/$page" | grep -m1 '^\.TH ')
@@ -226,6 +229,10 @@ for page in share/man/man6/torvenka.6.gz share/man/ja/man6/torvenka.6.gz; do
                  | sed 's/\\//g' | LC_ALL=C sort | tr '\n' ' ')
   [[ $page_options == "--help --version " ]] || fail "$page describes options '$page_options'"
 done
+# Where Japanese cannot be shown, the English page still says what to press.
+LANG=C LC_ALL=C MANWIDTH=80 man -l "$prefix/share/man/man6/torvenka.6.gz" 2>/dev/null \
+  | grep -q 'Press "mondai setto"' \
+  || fail "man under LANG=C does not name the set-up button by its reading, mondai setto"
 # The Japanese page is in Japanese.
 if [[ -f $prefix/share/man/ja/man6/torvenka.6.gz ]]; then
   zcat "$prefix/share/man/ja/man6/torvenka.6.gz" | grep -q '^\.SH 遊び方' \
