@@ -6,6 +6,9 @@
 #   tests/e2e/screens.sh OLD/torvenka old-shots
 #   tests/e2e/screens.sh NEW/torvenka new-shots
 #   for f in old-shots/*.png; do compare -metric AE "$f" "new-shots/${f##*/}" null:; echo " $f"; done
+# Where the number box has the keyboard, its text cursor blinks: a one-pixel
+# column there may differ. The last picture's message says the time the win
+# took, which may differ by a second.
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 
