@@ -16,8 +16,8 @@ ORCA = "/usr/bin/orca"
 
 def load_orca_launcher():
     loader = importlib.machinery.SourceFileLoader("orca_launcher", ORCA)
-    spec = importlib.util.spec_from_loader("orca_launcher", loader)
-    launcher = importlib.util.module_from_spec(spec)
+    module_spec = importlib.util.spec_from_loader("orca_launcher", loader)
+    launcher = importlib.util.module_from_spec(module_spec)
     loader.exec_module(launcher)
     return launcher
 
