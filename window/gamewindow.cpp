@@ -1,9 +1,8 @@
 #include "window/gamewindow.h"
 
+#include "window/accessibility.h"
 #include "window/captionfit.h"
 #include "window/windowlayout.h"
-
-#include "window/accessibility.h"
 
 #include <QIcon>
 
