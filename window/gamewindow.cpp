@@ -81,7 +81,7 @@ void keepOnOneLineIfShort(Label *label)
 GameWindow::GameWindow()
 {
     setWindowTitle(WindowCaption);
-    setWindowIcon(QIcon(readPng(QStringLiteral(TORVENKA_WINDOW_ICON))));
+    setWindowIcon(QIcon(readPicture(QStringLiteral(TORVENKA_WINDOW_ICON))));
     const QRect window = windowPlace();
     move(window.topLeft());
     setFixedSize(window.size());
