@@ -14,8 +14,8 @@ class Image
 public:
     // The picture at the resource path `path` (readPicture); its "@2x"
     // companion is read from its PNG the first time a high-DPI screen asks
-    // for it. `text` is what the picture shows, in
-    // words a screen reader can say (a symbol's character).
+    // for it. `text` is what the picture shows, in words a screen reader can
+    // say (a symbol's character).
     explicit Image(const QString &path, const QString &text = {});
 
     const QString &text() const { return m_text; }
