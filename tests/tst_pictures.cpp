@@ -1,8 +1,10 @@
 // The brush pictures and the cover compiled into the game.
 
 #include "puzzles/puzzlebook.h"
+#include "window/picture.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +40,8 @@ private slots:
     void noTwoSymbolsAlike();
     void cover_data();
     void cover();
+    void decodedPictureIsItsPng_data();
+    void decodedPictureIsItsPng();
 };
 
 void PicturesTest::symbolIsBlackInkOnWhite_data()
@@ -103,6 +107,30 @@ void PicturesTest::cover()
         for (int x = 0; x < image.width(); ++x)
             colours.insert(image.pixel(x, y));
     QVERIFY2(colours.size() > 100, qPrintable(QString::number(colours.size())));
+}
+
+void PicturesTest::decodedPictureIsItsPng_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("the cover") << u":/images/cover.png"_s;
+    QTest::newRow("the window icon, which has transparent pixels") << u"" TORVENKA_WINDOW_ICON ""_s;
+    for (int puzzle : {1, 2})
+        for (int symbol = 1; symbol <= PuzzleBook::SymbolCount; ++symbol)
+            QTest::addRow("puzzle %d symbol %d", puzzle, symbol) << symbolPath(puzzle, symbol, false);
+}
+
+// The window shows the pixels the build decoded, never the PNGs kept in
+// images/: they must be the PNG's pixels exactly, in the form a pixmap keeps
+// them, so that showing one copies and converts nothing.
+void PicturesTest::decodedPictureIsItsPng()
+{
+    QFETCH(QString, path);
+    const QImage decoded = decodedPicture(path);
+    QVERIFY2(!decoded.isNull(), "the build decodes this picture");
+    const QImage png = QPixmap::fromImage(QImage(path)).toImage();
+    QCOMPARE(decoded.format(), png.format());
+    QCOMPARE(decoded, png);
+    QCOMPARE(QPixmap::fromImage(decoded).toImage().constBits(), decoded.constBits());
 }
 
 QTEST_MAIN(PicturesTest)

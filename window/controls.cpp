@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 PictureBox::PictureBox(QWidget *parent, Role role, int index)
     : QFrame(parent)
@@ -38,18 +39,24 @@ const PictureBox *PictureBox::shownInFront() const
     return nullptr;
 }
 
-void PictureBox::paintEvent(QPaintEvent *event)
+void PictureBox::paintEvent(QPaintEvent *)
 {
-    QFrame::paintEvent(event); // the sunken border
+    // One painter for the whole box. The sunken border is the one QFrame
+    // draws for a sunken panel, with the dark edges at the top and left.
     QPainter painter(this);
+    qDrawShadePanel(&painter, frameRect(), palette(), true, lineWidth());
     const QRect inner = contentsRect();
-    painter.setClipRect(inner);
     painter.fillRect(inner, m_face.background);
+    if (!m_face.picture)
+        return;
+    // Unscaled at the top left of the inner area, clipped to it.
+    const QPixmap &pixmap = m_face.picture->forRatio(devicePixelRatioF());
+    const QSizeF size = pixmap.deviceIndependentSize();
+    if (size.width() > inner.width() || size.height() > inner.height())
+        painter.setClipRect(inner);
     // A double-size picture on a screen between ratios 1 and 2 is scaled down.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Unscaled at the top left of the inner area, clipped to it.
-    if (m_face.picture)
-        painter.drawPixmap(inner.topLeft(), m_face.picture->forRatio(devicePixelRatioF()));
+    painter.drawPixmap(inner.topLeft(), pixmap);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -46,7 +46,7 @@ Picture loadSymbol(PuzzleBook::SymbolSet set, int index)
 GameWindow::GameWindow()
 {
     setWindowTitle(WindowCaption);
-    setWindowIcon(QIcon(readPng(QStringLiteral(TORVENKA_WINDOW_ICON))));
+    setWindowIcon(QIcon(readPicture(QStringLiteral(TORVENKA_WINDOW_ICON))));
     const QRect window = windowPlace();
     move(window.topLeft());
     setFixedSize(window.size());

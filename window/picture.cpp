@@ -1,5 +1,7 @@
 #include "window/picture.h"
 
+#include "images/decodedpictures.h"
+
 #include <QFile>
 #include <QImageReader>
 
@@ -11,8 +13,7 @@ QString doubleSizePath(const QString &path)
     return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
-} // namespace
-
+// A PNG picture from the program's resources, read without format guessing.
 QPixmap readPng(const QString &path)
 {
     // Naming the format, with no guessing, spares loading every image
@@ -22,10 +23,33 @@ QPixmap readPng(const QString &path)
     return QPixmap::fromImage(reader.read());
 }
 
+} // namespace
+
+QImage decodedPicture(QStringView path)
+{
+    for (const DecodedPicture &picture : decodedPictures) {
+        if (path != QStringView(picture.path))
+            continue;
+        // The compiled-in pixels themselves, not a copy: they are never
+        // written to.
+        return QImage(reinterpret_cast<const uchar *>(picture.pixels), picture.width, picture.height,
+                      picture.width * qsizetype(sizeof *picture.pixels),
+                      picture.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    }
+    return {};
+}
+
+QPixmap readPicture(const QString &path)
+{
+    QImage decoded = decodedPicture(path);
+    // In the form a pixmap keeps on this screen, so it shares the pixels.
+    return decoded.isNull() ? readPng(path) : QPixmap::fromImage(std::move(decoded));
+}
+
 Image::Image(const QString &path, const QString &text)
     : m_path(path)
     , m_text(text)
-    , m_normal(readPng(path))
+    , m_normal(readPicture(path))
 {
 }
 

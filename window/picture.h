@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -11,9 +12,10 @@
 class Image
 {
 public:
-    // Loads the PNG at `path`; its "@2x" companion is loaded the first time
-    // a high-DPI screen asks for it. `text` is what the picture shows, in
-    // words a screen reader can say (a symbol's character).
+    // The picture at the resource path `path` (readPicture); its "@2x"
+    // companion is read from its PNG the first time a high-DPI screen asks
+    // for it. `text` is what the picture shows, in words a screen reader can
+    // say (a symbol's character).
     explicit Image(const QString &path, const QString &text = {});
 
     const QString &text() const { return m_text; }
@@ -35,5 +37,10 @@ using Picture = std::shared_ptr<const Image>;
 
 Picture loadPicture(const QString &path, const QString &text = {});
 
-// A PNG picture from the program's resources, read without format guessing.
-QPixmap readPng(const QString &path);
+// The pixels decoded at build time from the PNG at this resource path, as an
+// image over the compiled-in data; null if that PNG was not decoded.
+QImage decodedPicture(QStringView path);
+
+// The picture at this resource path: its pixels compiled in already decoded
+// where the build decoded them, else read from the PNG.
+QPixmap readPicture(const QString &path);
