@@ -62,6 +62,7 @@ private slots:
     void namesAndRoles();
     void treeHoldsNoDecorationsAndEveryBoxIsNamed();
     void theCellUnderTheCursorHasTheReadersFocus();
+    void answerButtonSaysWhetherTheAnswerIsShown();
     void whatHappensIsSaid_data();
     void whatHappensIsSaid();
 };
@@ -152,6 +153,24 @@ void AccessibilityTest::treeHoldsNoDecorationsAndEveryBoxIsNamed()
     }
     QCOMPARE(cells, GameWindow::CellCount);
     qInfo("%d nodes in the tree", nodes);
+}
+
+// The answer button is a toggle to a screen reader, pressed while the answer
+// is shown; pressing it through the reader shows and hides the answer.
+void AccessibilityTest::answerButtonSaysWhetherTheAnswerIsShown()
+{
+    PlayFixture w;
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(w.window.answerButton);
+    QCOMPARE(button->text(QAccessible::Name), u"解答を見る"_s);
+    QVERIFY(button->state().checkable);
+    QVERIFY2(button->state().checked, "the blank overlays stand in front at start");
+    w.press(u"Return"_s); // a set-up hides the answer
+    QVERIFY(!button->state().checked);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(w.game.answerShown());
+    QVERIFY(button->state().checked);
+    w.click(w.window.answerButton);
+    QVERIFY(!button->state().checked);
 }
 
 void AccessibilityTest::theCellUnderTheCursorHasTheReadersFocus()

@@ -160,8 +160,46 @@ public:
     }
 };
 
+// The answer button as a toggle: pressed while the answer is shown. Its
+// look stays a plain button's; only a screen reader hears the state.
+constexpr char AnswerShownProperty[] = "answerShown";
+
+class AccessibleAnswerButton : public QAccessibleWidget
+{
+public:
+    explicit AccessibleAnswerButton(QPushButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? button()->text() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->property(AnswerShownProperty).toBool();
+        return s;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
+};
+
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
+    if (className == u"QPushButton"_s && object->property(AnswerShownProperty).isValid())
+        return new AccessibleAnswerButton(static_cast<QPushButton *>(object));
     if (className == u"Announcer"_s)
         return new AccessibleAnnouncer(static_cast<Announcer *>(object));
     if (className == u"GameWindow"_s)
@@ -256,6 +294,11 @@ void makeReadableByScreenReaders(GameWindow &window)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleFactory), true);
     Q_UNUSED(factoryInstalled);
+    // Marked, and anything made of it before dropped, so the factory makes
+    // it a toggle.
+    window.answerButton->setProperty(AnswerShownProperty, window.game().answerShown());
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(window.answerButton)));
 
     window.puzzleNumberBox->setAccessibleName(u"問題番号"_s);
     window.mistakesBox->setAccessibleName(u"お手つき回数"_s);
@@ -276,6 +319,21 @@ void makeReadableByScreenReaders(GameWindow &window)
     for (PictureBox *box : window.palette)
         renameOnChangeOf(box, box);
     renameOnChangeOf(window.swatch, window.swatch);
+
+    // The answer button says whether the answer is shown; a set-up hides it.
+    const auto followAnswerView = [&window] {
+        const bool shown = window.game().answerShown();
+        const bool changed = window.answerButton->property(AnswerShownProperty).toBool() != shown;
+        window.answerButton->setProperty(AnswerShownProperty, shown);
+        if (changed && QAccessible::isActive()) {
+            QAccessible::State checked;
+            checked.checked = true;
+            QAccessibleStateChangeEvent event(window.answerButton, checked);
+            QAccessible::updateAccessibility(&event);
+        }
+    };
+    QObject::connect(&window, &GameWindow::answerToggled, window.answerButton, followAnswerView);
+    QObject::connect(&window, &GameWindow::setUpDone, window.answerButton, followAnswerView);
 
     new NewsWatcher(window, new Announcer(&window));
 }

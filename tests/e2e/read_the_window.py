@@ -14,6 +14,7 @@ reader only on the real bus. Prints what it heard; exits 1 on a failed check.
 import re
 import subprocess
 import sys
+import time
 
 import pyatspi
 from gi.repository import GLib
@@ -99,6 +100,16 @@ def listen_while_playing():
     return missed[0] if missed else None
 
 
+def wait_for(condition, seconds=TIMEOUT_MS / 1000):
+    """Polls until condition() holds; False if it never did."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return False
+
+
 def main():
     nodes = list(walk(find_game()))
     print(f"{len(nodes)} nodes in the tree")
@@ -134,6 +145,19 @@ def main():
     if missed:
         keys, name = missed
         fail(f"after {' '.join(keys)} no screen reader heard '{name}'")
+
+    # The answer button (which has the keyboard after the steps) is a toggle,
+    # pressed while the answer is shown.
+    button = next((n for n in walk(find_game()) if n.name == "解答を見る"), None)
+    if button is None:
+        fail("no button named 解答を見る")
+    for keys, shown in (([], False), (["space"], True), (["space"], False)):
+        if keys:
+            subprocess.run(["xdotool", "key", *keys], check=True)
+        if not wait_for(lambda: button.getState().contains(pyatspi.STATE_CHECKED) == shown):
+            fail(f"解答を見る does not read {'pressed' if shown else 'not pressed'} "
+                 f"after {' '.join(keys) or 'the steps'}")
+    print(f"ok: 解答を見る reads pressed while the answer is shown ({button.getRoleName()})")
 
 
 if __name__ == "__main__":
