@@ -1,10 +1,6 @@
-// The floor of the game's start-up: a bare window of the game's size holding
-// the game's 222 widgets as the toolkit's own classes, in the same places
-// and stacking order, with the same captions, colours and fonts, and nothing
-// else: no picture, no game, no screen-reader names. What it costs to bring
-// up is what the toolkit charges for such a window; the game cannot start
-// for less. tst_floor checks it against the game's window. Places are
-// pixels of the window's inner area, colours 0xRRGGBB.
+// The floor of the game's start-up: the game's 222 widgets as the toolkit's
+// own classes, with the same places, captions, colours and fonts, and nothing
+// else (bench/README.md). Places are pixels, colours 0xRRGGBB.
 
 #include "bench/floor.h"
 
@@ -22,9 +18,7 @@ namespace {
 constexpr QRgb None = 0xFF000000; // no colour of its own: the toolkit's default
 constexpr QRgb BoxGrey = 0xF0F0F0, PaleBlue = 0xC0C0FF;
 
-// Pixel size 0 keeps the toolkit's default font. Spacing, in percent, is
-// how close the game sets the letters of a caption wider than its room with
-// IPA P Gothic.
+// Pixel size 0: the toolkit's default font. Spacing: the game's, in percent.
 struct Font {
     int pixels = 0;
     bool bold = false, italic = false;
@@ -45,8 +39,7 @@ const QString Rules = u"　Torvenka　（ＨＰ公開版　全２問）         
                       "９Ｘ９のワクに９個の漢字が縦９列・横９列のおよび太線で囲まれた３Ｘ３の各ブロックに"
                       "重複しないように１文字ずつ入ります。"_s;
 
-// Labels first, beneath everything; the boxes and buttons come after the
-// picture boxes.
+// Labels first, beneath everything; boxes and buttons after the picture boxes.
 const Text Labels[] = {
     {Text::Label, {416, 50, 113, 33}, u"第　　　　問"_s, None, None, {21, false, false, 80.9375}},
     {Text::Label, {120, 416, 153, 17}, u"使用することわざ"_s, None, None, {15}, Centre},
@@ -154,8 +147,7 @@ void buildFloor(QWidget &window)
     newBox(&window, {480, 456, 9, 9});
     newBox(&window, {488, 264, 145, 193});
     addTexts(&window, Controls);
-    // The keyboard cursors over the board and the palette draw nothing
-    // until a key is used.
+    // The keyboard cursors, which draw nothing until a key is used.
     (new QWidget(&window))->setGeometry(24, 24, 377, 377);
     (new QWidget(&window))->setGeometry(24, 440, 361, 41);
     window.findChildren<QLineEdit *>().first()->setFocus();
