@@ -15,8 +15,9 @@ struct EventSound::Player {
 
     std::mutex mutex; // guards everything below
     std::condition_variable asked;
-    bool playing = false;    // asked for, and not answered yet
-    Clock::time_point askedAt;
+    int waiting = 0;         // asked for, not started yet
+    bool playing = false;    // started, and not answered yet
+    Clock::time_point askedAt; // when the sound playing started
     bool ownerGone = false;  // the EventSound is destroyed: play nothing more
 
     // The thread: plays each sound asked for, until the owner goes.
@@ -37,6 +38,7 @@ EventSound::~EventSound()
     {
         std::lock_guard lock(m_player->mutex);
         m_player->ownerGone = true;
+        m_player->waiting = 0;
         playing = m_player->playing;
     }
     m_player->asked.notify_one();
@@ -51,18 +53,17 @@ EventSound::~EventSound()
 
 void EventSound::play()
 {
-    bool stillPlaying;
+    bool stalled;
     {
         std::lock_guard lock(m_player->mutex);
-        stillPlaying = m_player->playing;
-        if (!stillPlaying) {
-            m_player->playing = true;
-            m_player->askedAt = Clock::now();
-        }
+        // A sound unanswered past the deadline holds the server up; one
+        // still within it (two beeps of one click) is simply followed.
+        stalled = m_player->playing && Clock::now() - m_player->askedAt >= m_player->answerDeadline;
+        if (!stalled)
+            ++m_player->waiting;
     }
-    if (stillPlaying) {
-        // Held by an earlier sound: the fallback now, rather than a sound
-        // that may come far too late.
+    if (stalled) {
+        // The fallback now, rather than a sound that may come far too late.
         m_player->fallback();
         return;
     }
@@ -74,16 +75,19 @@ void EventSound::play()
 bool EventSound::isPlaying() const
 {
     std::lock_guard lock(m_player->mutex);
-    return m_player->playing;
+    return m_player->playing || m_player->waiting > 0;
 }
 
 void EventSound::Player::playWhenAsked(const std::shared_ptr<Player> &player)
 {
     std::unique_lock lock(player->mutex);
     for (;;) {
-        player->asked.wait(lock, [&] { return player->playing || player->ownerGone; });
+        player->asked.wait(lock, [&] { return player->waiting > 0 || player->ownerGone; });
         if (player->ownerGone)
             return;
+        --player->waiting;
+        player->playing = true;
+        player->askedAt = Clock::now();
         lock.unlock();
         const bool heard = player->play();
         lock.lock();

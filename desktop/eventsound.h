@@ -10,9 +10,11 @@
 // when it returns false (nothing could be heard) within `answerDeadline` of
 // that call, `fallback` runs instead, back on the thread that owns this
 // object, from its event loop. A later answer is dropped: a bell that rings
-// long after the mistake it is for is worse than none. While a sound is
-// still playing (a stalled sound server can hold it for half a minute),
-// play() runs `fallback` at once instead of asking for another. The thread
+// long after the mistake it is for is worse than none. Sounds asked for
+// while one plays follow it in turn; but while one has been playing longer
+// than the deadline (a stalled sound server can hold it for half a
+// minute), play() runs `fallback` at once instead of asking for another.
+// The thread
 // starts with the first sound, so a game that never makes a sound never
 // starts it.
 class EventSound

@@ -76,6 +76,7 @@ private slots:
     void unheardSoundsFallBack();
     void anUnheardSoundAnsweredTooLateRingsNothing();
     void aBeepDuringAStalledSoundRingsTheFallbackAtOnce();
+    void twoBeepsAtOnceBothPlayOnAWorkingServer();
     void theGameEndsWhileASoundIsStalled();
     void theThemeSoundSaysWhenItCannotBeHeard_data();
     void theThemeSoundSaysWhenItCannotBeHeard();
@@ -161,14 +162,16 @@ void EventSoundTest::anUnheardSoundAnsweredTooLateRingsNothing()
 }
 
 // With the sound server stopped, the first sound hangs until its client
-// library gives up (half a minute); the mistakes after it still get a bell.
+// library gives up (half a minute); the mistakes after it, once it is past
+// its deadline, still get a bell.
 void EventSoundTest::aBeepDuringAStalledSoundRingsTheFallbackAtOnce()
 {
     auto server = std::make_shared<StalledServer>();
     server->heard = true;
     int fallbacksRung = 0;
-    EventSound sound(StalledServer::play(server), [&] { ++fallbacksRung; }, dayLongDeadline);
+    EventSound sound(StalledServer::play(server), [&] { ++fallbacksRung; }, noDeadline);
     sound.play();
+    QTRY_COMPARE_WITH_TIMEOUT(server->plays.load(), 1, patienceMs); // the server holds it
     sound.play();
     QCOMPARE(fallbacksRung, 1); // at once, before the game's event loop runs
     sound.play();
@@ -184,6 +187,24 @@ void EventSoundTest::aBeepDuringAStalledSoundRingsTheFallbackAtOnce()
     QCOMPARE(server->plays.load(), 2);
     QCoreApplication::processEvents();
     QCOMPARE(fallbacksRung, 2);
+}
+
+// A click that is a mistake on a solved board beeps twice at once: on a
+// working server both beeps are its sound, the second after the first.
+void EventSoundTest::twoBeepsAtOnceBothPlayOnAWorkingServer()
+{
+    auto server = std::make_shared<StalledServer>();
+    server->heard = true;
+    int fallbacksRung = 0;
+    EventSound sound(StalledServer::play(server), [&] { ++fallbacksRung; }, dayLongDeadline);
+    sound.play();
+    sound.play();
+    server->resume.release();
+    QTRY_COMPARE_WITH_TIMEOUT(server->plays.load(), 2, patienceMs);
+    server->resume.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!sound.isPlaying(), patienceMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(fallbacksRung, 0);
 }
 
 // Were the sound's thread joined here, this test would hang until its
