@@ -115,13 +115,28 @@ Game::Outcomes Game::place(int cell)
     if (m_mistakes >= MistakeLimit)
         outcome |= Outcome::Lost;
 
-    if (std::none_of(m_board.begin(), m_board.end(), [](std::int8_t symbol) { return symbol == 0; })) {
+    if (emptyCount() == 0) {
         m_timeText = formatTime(m_elapsedSeconds);
         m_message = SolvedMessageStart + m_timeText + SolvedMessageEnd;
         stopClock();
         outcome |= Outcome::Solved;
     }
     return outcome;
+}
+
+int Game::emptyCount() const
+{
+    return m_laidOut ? int(std::count(m_board.begin(), m_board.end(), 0)) : 0;
+}
+
+std::optional<int> Game::nextEmpty(int from, int step) const
+{
+    for (int i = 1; i <= CellCount; ++i) {
+        const int cell = ((from + step * i) % CellCount + CellCount) % CellCount;
+        if (isEmpty(cell))
+            return cell;
+    }
+    return std::nullopt;
 }
 
 // ---- the answer view, the clock and the number stepper ----

@@ -26,6 +26,8 @@ public:
     struct Symbol {
         int number = 0;
         PuzzleBook::SymbolSet set = PuzzleBook::SymbolSet::Puzzle1;
+        // The proverb's character the picture shows.
+        char16_t character() const { return PuzzleBook::symbolCharacters(set)[number - 1]; }
         friend bool operator==(const Symbol &, const Symbol &) = default;
     };
 
@@ -90,6 +92,16 @@ public:
     // The solution of a cell, shown in front of it while the answer is shown.
     std::optional<Symbol> answerAt(int cell) const;
     bool answerShown() const { return m_answerShown; }
+    // What a cell shows a player: the answer while it is shown in front of
+    // the board, otherwise the cell's own symbol.
+    std::optional<Symbol> shownAt(int cell) const { return m_answerShown ? answerAt(cell) : symbolAt(cell); }
+
+    // How many cells are still to be filled (none before any layout).
+    int emptyCount() const;
+    // The first empty cell after `from` in reading order going forward
+    // (`step` 1) or backward (-1), wrapping round the board's ends; `from`
+    // itself comes last. None when no cell is empty.
+    std::optional<int> nextEmpty(int from, int step) const;
 
     // The palette shows the symbols of the puzzle laid out last.
     Symbol paletteSymbol(int index) const { return {index + 1, m_symbolSet}; }
@@ -103,6 +115,9 @@ public:
     const BoxText &timeBox() const { return m_timeBox; }
     const QString &message() const { return m_message; }
     bool clockRunning() const { return m_clockRunning; }
+    // The time last computed: the running clock's, or the one a game ended
+    // with once the clock stopped (the time box is blank then).
+    const QString &timeText() const { return m_timeText; }
     // Seconds since the last set-up, -1 before any.
     qint64 elapsedSeconds() const { return m_elapsedSeconds; }
 

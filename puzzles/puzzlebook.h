@@ -17,6 +17,35 @@ constexpr int rowOf(int cell) { return cell / GridSide; }
 constexpr int colOf(int cell) { return cell % GridSide; }
 constexpr int indexOf(int row, int col) { return GridSide * row + col; }
 
+// The 3x3 blocks bounded by the thick lines, numbered 0 to 8 in reading
+// order.
+constexpr int BlockSide = 3;
+constexpr int blockOf(int cell) { return rowOf(cell) / BlockSide * BlockSide + colOf(cell) / BlockSide; }
+
+// The three kinds of group in which each symbol stands once.
+enum class Unit { Row, Column, Block };
+// Which row, column or block a cell lies in.
+constexpr int unitOf(Unit unit, int cell)
+{
+    return unit == Unit::Row ? rowOf(cell) : unit == Unit::Column ? colOf(cell) : blockOf(cell);
+}
+// The nine cells of row, column or block `n`: a row left to right, a column
+// top to bottom, a block in reading order.
+constexpr std::array<int, GridSide> cellsOf(Unit unit, int n)
+{
+    std::array<int, GridSide> cells{};
+    for (int i = 0; i < GridSide; ++i) {
+        switch (unit) {
+        case Unit::Row: cells[i] = indexOf(n, i); break;
+        case Unit::Column: cells[i] = indexOf(i, n); break;
+        case Unit::Block:
+            cells[i] = indexOf(n / BlockSide * BlockSide + i / BlockSide, n % BlockSide * BlockSide + i % BlockSide);
+            break;
+        }
+    }
+    return cells;
+}
+
 // Symbol numbers 1 to 9 by cell index; 0 in a given grid is an empty cell.
 using Grid = std::array<std::int16_t, CellCount>;
 

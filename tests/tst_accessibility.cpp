@@ -86,9 +86,10 @@ void AccessibilityTest::namesAndRoles_data()
     QTest::newRow("a cell says the answer while the answer is shown")
         << u"Return Tab Tab Tab Tab Space"_s << u"cell 2"_s << u"1行3列 解答 ひらがなの ま"_s << item << u""_s;
     QTest::newRow("a cell of puzzle 2") << u"Backspace 2 Return"_s << u"cell 3"_s << u"1行4列 来 き"_s << item << u""_s;
-    QTest::newRow("a palette box") << u""_s << u"palette box 0"_s << u"暑 あつ"_s << item << u""_s;
-    QTest::newRow("a palette box of puzzle 2") << u"Backspace 2 Return"_s << u"palette box 5"_s << u"福 ふく"_s << item
-                                               << u""_s;
+    QTest::newRow("a palette box, with the digit that picks it") << u""_s << u"palette box 0"_s << u"1 暑 あつ"_s
+                                                                 << item << u""_s;
+    QTest::newRow("a palette box of puzzle 2") << u"Backspace 2 Return"_s << u"palette box 5"_s << u"6 福 ふく"_s
+                                               << item << u""_s;
     QTest::newRow("the swatch before a pick") << u""_s << u"swatch"_s << u"選択した文字 なし"_s
                                               << int(QAccessible::Graphic) << u""_s;
     QTest::newRow("the swatch after a pick") << u"Shift+Tab 3"_s << u"swatch"_s << u"選択した文字 寒 さむ"_s
@@ -189,26 +190,38 @@ void AccessibilityTest::theCellUnderTheCursorHasTheReadersFocus()
 void AccessibilityTest::whatHappensIsSaid_data()
 {
     // Steps are keys as in namesAndRoles, "pick:N" (a click on palette box
-    // N), "cell:K" (a click on cell K) and "tick:N" (N seconds pass); the
+    // N), "cell:K" (a click on cell K), "tick:N" (N seconds pass),
+    // "type:TEXT" (typed into the number box) and "capslock:L" (letter L
+    // with Caps Lock on); the
     // news is what the last step has the screen reader say.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("news");
     const QString answerButton = u"Tab Tab Tab Tab"_s; // from the number box
     const QString backToBoard = u"Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab"_s;
-    QTest::newRow("a set-up says the puzzle is laid out, and the message")
-        << u"Return"_s << u"第1問を並べました。　お手つきは１０回までです。"_s;
+    // Numbers are said in ASCII digits, which Debian's Japanese voice
+    // reads; it drops the window's full-width ones.
+    QTest::newRow("a set-up says the puzzle is laid out, and the message in ASCII digits")
+        << u"Return"_s << u"第1問を並べました。　お手つきは10回までです。"_s;
     QTest::newRow("a set-up of a number with no puzzle says so")
-        << u"Backspace 7 Return"_s << u"第7問はありません。　お手つきは１０回までです。"_s;
+        << u"Backspace 7 Return"_s << u"第7問はありません。　お手つきは10回までです。"_s;
+    QTest::newRow("a full-width number typed is said in ASCII digits")
+        << u"type:１２ Return"_s << u"第12問はありません。　お手つきは10回までです。"_s;
     QTest::newRow("Up in the number box says the new number") << u"Up"_s << u"問題番号 2"_s;
     QTest::newRow("▼ says the new number") << u"Up Tab Tab Space"_s << u"問題番号 1"_s;
-    QTest::newRow("a pick by key says the symbol") << u"Return Shift+Tab 4"_s << u"カタカナの サ"_s;
-    QTest::newRow("a pick by click says the symbol") << u"Return pick:2"_s << u"ひらがなの さ"_s;
+    QTest::newRow("a pick by key says the symbol and its digit") << u"Return Shift+Tab 4"_s << u"4 カタカナの サ"_s;
+    QTest::newRow("a pick by click says the same") << u"Return pick:2"_s << u"2 ひらがなの さ"_s;
     QTest::newRow("a placement says the cell with its new symbol")
         << u"Return Shift+Tab 9 Space"_s << u"1行1列 ひらがなの で"_s;
     QTest::newRow("a placement by click says the same") << u"Return pick:9 cell:0"_s << u"1行1列 ひらがなの で"_s;
     QTest::newRow("a mistake says the new count") << keysForMistakes(1) << u"お手つき 1回"_s;
+    QTest::newRow("a mistake on a starting cell says it is filled")
+        << u"Return Shift+Tab 6 Right Space"_s << u"1行2列はもう埋まっています。　お手つき 1回"_s;
+    QTest::newRow("a mistake on a placed cell says it is filled")
+        << u"Return Shift+Tab 9 Space Space"_s << u"1行1列はもう埋まっています。　お手つき 1回"_s;
+    QTest::newRow("a mistake before any pick says nothing is picked")
+        << u"Return Shift+Tab Space"_s << u"文字を選んでいません。　お手つき 1回"_s;
     QTest::newRow("the tenth mistake says the count and that the game is over")
-        << keysForMistakes(10) << u"お手つき 10回　お手つきを１０回したのでやり直しです。"_s;
+        << keysForMistakes(10) << u"お手つき 10回　お手つきを10回したのでやり直しです。"_s;
     QTest::newRow("the last placement says the cell, success and the time")
         << u"Return "_s + solvingClicks(u"tick:65"_s)
         << u"9行9列 ひらがなの ま　正解です。時間は1分5秒でした。"_s;
@@ -223,6 +236,38 @@ void AccessibilityTest::whatHappensIsSaid_data()
                                                     << u"時間 1時間2分3秒"_s;
     QTest::newRow("T before any set-up says the clock is stopped") << u"Shift+Tab T"_s
                                                                     << u"時間 止まっています"_s;
+    QTest::newRow("T after a loss says the time the game ended with")
+        << u"Return tick:65 "_s + keysForMistakes(10).mid(7) + u" tick:5 T"_s << u"時間 1分5秒 止まっています"_s;
+    QTest::newRow("T after the win says the winning time")
+        << u"Return "_s + solvingClicks(u"tick:65"_s) + u" Shift+Tab T"_s
+        << u"時間 1分5秒 止まっています"_s;
+    QTest::newRow("T on the palette reads the time too") << u"Return tick:7 Shift+Tab Shift+Tab T"_s
+                                                          << u"時間 0分7秒"_s;
+    QTest::newRow("an arrow at the board's left edge says so") << u"Return Shift+Tab Left"_s << u"左端です。"_s;
+    QTest::newRow("at its top edge") << u"Return Shift+Tab Up"_s << u"上端です。"_s;
+    QTest::newRow("at its right edge, by End and then Right") << u"Return Shift+Tab End Right"_s
+                                                               << u"右端です。"_s;
+    QTest::newRow("End at the right edge already says so") << u"Return Shift+Tab End End"_s << u"右端です。"_s;
+    QTest::newRow("at its bottom edge")
+        << u"Return Shift+Tab Down Down Down Down Down Down Down Down Down"_s << u"下端です。"_s;
+    QTest::newRow("an arrow that moves says nothing itself") << u"Return Shift+Tab Right"_s << u""_s;
+    QTest::newRow("on the palette, Home at its first box says so") << u"Shift+Tab Shift+Tab Home"_s
+                                                                    << u"左端です。"_s;
+    QTest::newRow("on the palette, Down says it is the bottom edge") << u"Shift+Tab Shift+Tab Down"_s
+                                                                      << u"下端です。"_s;
+    // The review keys, heard through the window (what each says is tested
+    // on the game alone in tst_boardreview).
+    QTest::newRow("R on the board reads the cursor's row")
+        << u"Return Shift+Tab R"_s << u"1行目　空き、彼 ひ、空き 3つ、ひらがなの さ、カタカナの サ、空き 2つ"_s;
+    QTest::newRow("Caps Lock's capital R reads the row too")
+        << u"Return Shift+Tab capslock:R"_s << u"1行目　空き、彼 ひ、空き 3つ、ひらがなの さ、カタカナの サ、空き 2つ"_s;
+    QTest::newRow("Shift+R says what the row lacks, with digits")
+        << u"Return Shift+Tab Shift+R"_s
+        << u"1行目に足りない文字　1 暑 あつ、3 寒 さむ、5 ひらがなの も、7 岸 がん、8 ひらがなの ま、9 ひらがなの で"_s;
+    QTest::newRow("N says nothing itself when it moves") << u"Return Shift+Tab Right N"_s << u""_s;
+    QTest::newRow("N before any set-up says no puzzle is laid out")
+        << u"Shift+Tab N"_s << u"まだ問題が並んでいません。問題セットで始めます。"_s;
+    QTest::newRow("letters in the number box are typing, not review keys") << u"R"_s << u""_s;
     QTest::newRow("the clock running says nothing by itself") << u"Return Shift+Tab tick:30"_s << u""_s;
 }
 
@@ -238,14 +283,20 @@ void AccessibilityTest::whatHappensIsSaid()
         said.clear();
         const QString what = step.section(u':', 0, 0);
         const int n = step.section(u':', 1).toInt();
-        if (what == u"pick"_s)
+        if (what == u"pick"_s) {
             w.pick(n);
-        else if (what == u"cell"_s)
+        } else if (what == u"type"_s) {
+            w.type(step.section(u':', 1));
+        } else if (what == u"capslock"_s) {
+            // With Caps Lock on, a letter comes as its capital, unshifted.
+            QTest::keyClick(w.window.windowHandle(), step.section(u':', 1).toLatin1().at(0));
+        } else if (what == u"cell"_s) {
             w.clickCell(n);
-        else if (what == u"tick"_s)
+        } else if (what == u"tick"_s) {
             w.tick(n);
-        else
+        } else {
             w.press(step);
+        }
         // What the game does with a key is said once the key is handled.
         for (int round = 0; round < 3; ++round)
             QCoreApplication::sendPostedEvents();

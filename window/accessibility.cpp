@@ -231,7 +231,10 @@ public:
         , announcer(announcer)
     {
         connect(&w, &GameWindow::cellPlayed, this, &NewsWatcher::cellPlayed);
-        connect(&w, &GameWindow::picked, this, [this] { tell(SpokenNews::pick(characterOf(w.game().picked()))); });
+        connect(&w, &GameWindow::picked, this, [this] {
+            const std::optional<Game::Symbol> picked = w.game().picked();
+            tell(SpokenNews::pick(picked->number, characterOf(picked)));
+        });
         connect(&w, &GameWindow::setUpDone, this, [this](bool laidOut) {
             tell(SpokenNews::setUp(w.puzzleNumberBox->text(), laidOut));
             tell(SpokenNews::message(w.game().message()));
@@ -240,9 +243,14 @@ public:
                 [this] { tell(SpokenNews::puzzleNumber(w.puzzleNumberBox->text())); });
         connect(&w, &GameWindow::answerToggled, this,
                 [this] { tell(SpokenNews::answerShown(w.game().answerShown())); });
-        for (const BoxCursor *cursor : {w.boardCursor, w.paletteCursor})
+        for (const BoxCursor *cursor : {w.boardCursor, w.paletteCursor}) {
             connect(cursor, &BoxCursor::timeAsked, this,
-                    [this] { tell(SpokenNews::time(w.game().timeBox().text)); });
+                    [this] { tell(SpokenNews::time(w.game().timeText(), w.game().clockRunning())); });
+            connect(cursor, &BoxCursor::edgeReached, this, [this](Qt::Edge edge) { tell(SpokenNews::edge(edge)); });
+        }
+        connect(&w, &GameWindow::reviewAsked, this, [this](BoardReview::Request request) {
+            tell(BoardReview::spoken(w.game(), w.boardCursor->current(), request));
+        });
     }
 
 private:
@@ -250,7 +258,7 @@ private:
 
     static QString characterOf(const std::optional<Game::Symbol> &symbol)
     {
-        return symbol ? QString(QChar(PuzzleBook::symbolCharacters(symbol->set)[symbol->number - 1])) : QString();
+        return symbol ? QString(QChar(symbol->character())) : QString();
     }
 
     void cellPlayed(int cell, Game::Outcomes outcome)
@@ -260,8 +268,14 @@ private:
             tell(SpokenNews::placingUnderAnswer());
         if (outcome & Game::Outcome::Placed)
             tell(SpokenNews::placement(cell, characterOf(w.game().symbolAt(cell))));
-        if (outcome & Game::Outcome::Mistake)
+        if (outcome & Game::Outcome::Mistake) {
+            // Where the symbol was not simply wrong, say what was.
+            if (w.game().symbolAt(cell))
+                tell(SpokenNews::alreadyFilled(cell));
+            else if (!w.game().picked())
+                tell(SpokenNews::nothingPicked());
             tell(SpokenNews::mistakes(w.game().mistakes()));
+        }
         if (outcome & (Game::Outcome::Lost | Game::Outcome::Solved))
             tell(SpokenNews::message(w.game().message()));
     }
@@ -281,7 +295,8 @@ QString spokenName(const PictureBox &box)
         return showsAnswer(box) ? SpokenNews::cellUnderAnswer(box.index(), character)
                                   : SpokenNews::cell(box.index(), character);
     case PictureBox::Role::PaletteBox:
-        return SpokenNews::symbol(character);
+        // With the digit that picks it from anywhere on the board.
+        return SpokenNews::numberedSymbol(box.index() + 1, character);
     case PictureBox::Role::Swatch:
         return u"選択した文字 "_s + (character.isEmpty() ? u"なし"_s : SpokenNews::symbol(character));
     case PictureBox::Role::Decoration:

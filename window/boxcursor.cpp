@@ -31,13 +31,35 @@ void BoxCursor::moveTo(int index)
     tellScreenReaderOfFocus();
 }
 
+// A move that would leave the grid keeps the cursor where it is and says
+// so, so a player who cannot see the ring knows the key was heard.
+void BoxCursor::moveWithin(int index, Qt::Edge towards)
+{
+    if (index == m_current)
+        emit edgeReached(towards);
+    else
+        moveTo(index);
+}
+
+namespace {
+
+bool isCommandKey(int key)
+{
+    return (key >= Qt::Key_A && key <= Qt::Key_Z) || key == Qt::Key_F1;
+}
+
+} // namespace
+
 void BoxCursor::keyPressEvent(QKeyEvent *event)
 {
     const int row = m_current / m_columns;
     const int col = m_current % m_columns;
     const int rows = int(m_boxes.size()) / m_columns;
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (!plain) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const bool plain = modifiers == Qt::NoModifier;
+    const bool shiftedCommand = modifiers == Qt::ShiftModifier && isCommandKey(key) && key != Qt::Key_T;
+    if (!plain && !shiftedCommand) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -45,20 +67,22 @@ void BoxCursor::keyPressEvent(QKeyEvent *event)
         m_keyUsed = true;
         update(ringPlace());
     }
-    switch (event->key()) {
-    case Qt::Key_Left: moveTo(m_current - (col > 0)); break;
-    case Qt::Key_Right: moveTo(m_current + (col < m_columns - 1)); break;
-    case Qt::Key_Up: moveTo(m_current - m_columns * (row > 0)); break;
-    case Qt::Key_Down: moveTo(m_current + m_columns * (row < rows - 1)); break;
-    case Qt::Key_Home: moveTo(row * m_columns); break;
-    case Qt::Key_End: moveTo(row * m_columns + m_columns - 1); break;
+    switch (key) {
+    case Qt::Key_Left: moveWithin(m_current - (col > 0), Qt::LeftEdge); break;
+    case Qt::Key_Right: moveWithin(m_current + (col < m_columns - 1), Qt::RightEdge); break;
+    case Qt::Key_Up: moveWithin(m_current - m_columns * (row > 0), Qt::TopEdge); break;
+    case Qt::Key_Down: moveWithin(m_current + m_columns * (row < rows - 1), Qt::BottomEdge); break;
+    case Qt::Key_Home: moveWithin(row * m_columns, Qt::LeftEdge); break;
+    case Qt::Key_End: moveWithin(row * m_columns + m_columns - 1, Qt::RightEdge); break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter: emit activated(m_current); break;
     case Qt::Key_T: emit timeAsked(); break;
     default:
-        if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9)
-            emit symbolKeyPressed(event->key() - Qt::Key_0);
+        if (key >= Qt::Key_1 && key <= Qt::Key_9)
+            emit symbolKeyPressed(key - Qt::Key_0);
+        else if (isCommandKey(key))
+            emit commandKeyPressed(Qt::Key(key), !plain);
         else
             QWidget::keyPressEvent(event);
     }

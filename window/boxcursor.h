@@ -12,10 +12,12 @@
 // only while it has the keyboard focus and a key has been used, so a mouse
 // player never sees it.
 //
-// Arrow keys move the cursor and stop at the edges; Home and End go to the
-// ends of the row. Space or Return asks for the box under the cursor to be
-// clicked; the keys 1 to 9 (main row or keypad) ask for that symbol; T asks
-// for the time, which a screen reader then reads.
+// Arrow keys move the cursor and stop at the edges, telling so; Home and End
+// go to the ends of the row. Space or Return asks for the box under the
+// cursor to be clicked; the keys 1 to 9 (main row or keypad) ask for that
+// symbol; T asks for the time, which a screen reader then reads. Other
+// letters and F1, with or without Shift, are handed on as commands (the
+// board's review keys); Caps Lock does not change them.
 class BoxCursor : public QWidget
 {
     Q_OBJECT
@@ -27,10 +29,16 @@ public:
     // Whether the ring is drawn.
     bool ringShown() const { return hasFocus() && m_keyUsed; }
 
+    // Puts the cursor on box `index`; a screen reader follows it.
+    void moveTo(int index);
+
 signals:
     void activated(int index);
     void symbolKeyPressed(int symbol);
     void timeAsked();
+    void commandKeyPressed(Qt::Key key, bool shifted);
+    // A key would have taken the cursor past this edge: it stayed.
+    void edgeReached(Qt::Edge edge);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -39,7 +47,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void moveTo(int index);
+    void moveWithin(int index, Qt::Edge towards);
     void tellScreenReaderOfFocus();
     QRect ringPlace() const;
 

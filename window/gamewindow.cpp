@@ -6,6 +6,8 @@
 
 #include <QIcon>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 using namespace WindowLayout;
@@ -187,6 +189,49 @@ void GameWindow::connectControls()
     connect(paletteCursor, &BoxCursor::activated, this, pick);
     for (const BoxCursor *cursor : {boardCursor, paletteCursor})
         connect(cursor, &BoxCursor::symbolKeyPressed, this, [pick](int symbol) { pick(symbol - 1); });
+    connect(boardCursor, &BoxCursor::commandKeyPressed, this, &GameWindow::commandKeyPressed);
+}
+
+namespace {
+
+using Request = BoardReview::Request;
+
+// The board's review keys: what each letter, with Shift or without, asks.
+struct ReviewKey {
+    Qt::Key key;
+    bool shifted;
+    Request request;
+};
+constexpr ReviewKey ReviewKeys[] = {
+    {Qt::Key_R, false, Request::Row},          {Qt::Key_R, true, Request::MissingInRow},
+    {Qt::Key_C, false, Request::Column},       {Qt::Key_C, true, Request::MissingInColumn},
+    {Qt::Key_B, false, Request::Block},        {Qt::Key_B, true, Request::MissingInBlock},
+    {Qt::Key_E, false, Request::EmptyCells},   {Qt::Key_W, false, Request::Where},
+    {Qt::Key_N, false, Request::NextEmpty},    {Qt::Key_N, true, Request::PreviousEmpty},
+    {Qt::Key_H, false, Request::Keys},         {Qt::Key_F1, false, Request::Keys},
+};
+
+} // namespace
+
+// N and Shift+N move the cursor to the next or previous empty cell, which
+// the screen reader then says as after any move; the other review keys
+// only have something said.
+void GameWindow::commandKeyPressed(Qt::Key key, bool shifted)
+{
+    const auto found = std::find_if(std::begin(ReviewKeys), std::end(ReviewKeys), [&](const ReviewKey &k) {
+        return k.key == key && k.shifted == shifted;
+    });
+    if (found == std::end(ReviewKeys))
+        return;
+    if (found->request == Request::NextEmpty || found->request == Request::PreviousEmpty) {
+        const int step = found->request == Request::NextEmpty ? 1 : -1;
+        const std::optional<int> cell = m_game.nextEmpty(boardCursor->current(), step);
+        if (cell && *cell != boardCursor->current()) {
+            boardCursor->moveTo(*cell);
+            return;
+        }
+    }
+    emit reviewAsked(found->request);
 }
 
 // ---- the moves ----

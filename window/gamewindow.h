@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "window/boardreview.h"
 #include "window/boxcursor.h"
 #include "window/controls.h"
 
@@ -87,6 +88,9 @@ signals:
     void cellPlayed(int cell, Game::Outcomes outcome);
     void numberStepped();
     void answerToggled();
+    // A review key on the board asked for something to be said of the
+    // cursor's cell (or, for N and Shift+N, the cursor could not move).
+    void reviewAsked(BoardReview::Request request);
 
 private:
     void createLabels();
@@ -94,6 +98,7 @@ private:
     void createTextBoxesAndButtons();
     void createKeyboardCursors();
     void connectControls();
+    void commandKeyPressed(Qt::Key key, bool shifted);
 
     Picture pictureOf(const Game::Symbol &symbol) const;
     Face faceOf(const std::optional<Game::Symbol> &symbol, const QColor &without) const;
