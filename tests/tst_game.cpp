@@ -119,6 +119,8 @@ private slots:
     void setUpWhileTheAnswerIsShownHidesIt();
     void stepper_data();
     void stepper();
+    void nextEmptyCellWrapsRoundTheBoard_data();
+    void nextEmptyCellWrapsRoundTheBoard();
 };
 
 void GameTest::opensWithTheClockStoppedAtMinusOne()
@@ -489,6 +491,42 @@ void GameTest::stepper()
     QFETCH(bool, up);
     QFETCH(QString, stepped);
     QCOMPARE(up ? Game::steppedUp(text) : Game::steppedDown(text), stepped);
+}
+
+void GameTest::nextEmptyCellWrapsRoundTheBoard_data()
+{
+    // Puzzle 1's empty cells begin 0, 2, 3, 4, 7, 8, 9 and end 77, 79, 80
+    // (its last row is ..3.6....).
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("leftEmpty"); // the one cell left empty; -1: none, -2: nothing filled
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("next"); // -1: none
+    QTest::newRow("forward from an empty cell") << u"1"_s << -2 << 0 << 1 << 2;
+    QTest::newRow("forward over starting cells") << u"1"_s << -2 << 4 << 1 << 7;
+    QTest::newRow("forward from the last cell wraps to the first") << u"1"_s << -2 << 80 << 1 << 0;
+    QTest::newRow("backward") << u"1"_s << -2 << 7 << -1 << 4;
+    QTest::newRow("backward from the first cell wraps to the last") << u"1"_s << -2 << 0 << -1 << 80;
+    QTest::newRow("the only empty cell comes round to itself") << u"1"_s << 40 << 40 << 1 << 40;
+    QTest::newRow("the only empty cell from elsewhere") << u"1"_s << 40 << 70 << -1 << 40;
+    QTest::newRow("none on a solved board") << u"1"_s << -1 << 3 << 1 << -1;
+    QTest::newRow("none before any layout") << u"3"_s << -2 << 0 << 1 << -1;
+}
+
+void GameTest::nextEmptyCellWrapsRoundTheBoard()
+{
+    QFETCH(QString, number);
+    QFETCH(int, leftEmpty);
+    QFETCH(int, from);
+    QFETCH(int, step);
+    QFETCH(int, next);
+    Game game;
+    game.setUp(number);
+    if (leftEmpty != -2)
+        fillAllBut(game, PuzzleBook::puzzle1(), leftEmpty);
+    QCOMPARE(game.nextEmpty(from, step).value_or(-1), next);
+    const int empties = leftEmpty == -2 ? (game.puzzleLaidOut() ? 57 : 0) : (leftEmpty == -1 ? 0 : 1);
+    QCOMPARE(game.emptyCount(), empties);
 }
 
 QTEST_APPLESS_MAIN(GameTest)

@@ -5,6 +5,7 @@
 
 #include "game/numbers.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +48,10 @@ private slots:
     void tabGoesThroughTheControlsInReadingOrder();
     void keys_data();
     void keys();
+    void cursorKeys_data();
+    void cursorKeys();
+    void numberBoxKeypadArrowsStep_data();
+    void numberBoxKeypadArrowsStep();
     void ringIsDrawnOnlyAfterAKey();
     void ringStandsOutOnAnyCell_data();
     void ringStandsOutOnAnyCell();
@@ -150,6 +155,104 @@ void KeyboardTest::keys()
     QCOMPARE(w.window.mistakesBox->text(), mistakes);
     QCOMPARE(w.window.puzzleNumberBox->text(), number);
     QCOMPARE(w.beeps, mistakes.isEmpty() ? 0 : mistakes.toInt());
+}
+
+void KeyboardTest::cursorKeys_data()
+{
+    // Every key that moves a cursor, from the corners, the middle of each
+    // edge and the middle of the board (puzzle 1 laid out, for N) and of
+    // the palette, on the main keys and the keypad's. The cursor is first
+    // walked to its start by Down and Right from the top left.
+    QTest::addColumn<QString>("area"); // "board" or "palette"
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("end");
+
+    // Puzzle 1's empty cells around the starts: 0 2 3 4 7 8 9 | 35 | 38 40
+    // 42 44 45 | 71 72 73 75 77 79 80.
+    const QStringList keys{u"Left"_s, u"Right"_s, u"Up"_s, u"Down"_s, u"Home"_s, u"End"_s, u"N"_s, u"Shift+N"_s};
+    struct Start {
+        const char *name;
+        int cell;
+        int ends[8]; // after each of `keys`, in order
+    };
+    const Start board[] = {
+        {"the top left corner", 0, {0, 1, 0, 9, 0, 8, 2, 80}},
+        {"the top right corner", 8, {7, 8, 8, 17, 0, 8, 9, 7}},
+        {"the bottom left corner", 72, {72, 73, 63, 72, 72, 80, 73, 71}},
+        {"the bottom right corner", 80, {79, 80, 71, 80, 72, 80, 0, 79}},
+        {"the top edge", 4, {3, 5, 4, 13, 0, 8, 7, 3}},
+        {"the left edge", 36, {36, 37, 27, 45, 36, 44, 38, 35}},
+        {"the right edge", 44, {43, 44, 35, 53, 36, 44, 45, 42}},
+        {"the bottom edge", 76, {75, 77, 67, 76, 72, 80, 77, 75}},
+        {"the middle", 40, {39, 41, 31, 49, 36, 44, 42, 38}},
+    };
+    for (const Start &start : board) {
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            QTest::addRow("board: %s from %s", qPrintable(keys[k]), start.name)
+                << u"board"_s << start.cell << keys[k] << start.ends[k];
+            if (k < 6)
+                QTest::addRow("board: keypad %s from %s", qPrintable(keys[k]), start.name)
+                    << u"board"_s << start.cell << u"Num+"_s + keys[k] << start.ends[k];
+        }
+    }
+    // One row of nine: Up and Down stay, and N is no key there.
+    const Start palette[] = {
+        {"the first box", 0, {0, 1, 0, 0, 0, 8, 0, 0}},
+        {"the middle box", 4, {3, 5, 4, 4, 0, 8, 4, 4}},
+        {"the last box", 8, {7, 8, 8, 8, 0, 8, 8, 8}},
+    };
+    for (const Start &start : palette) {
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            QTest::addRow("palette: %s from %s", qPrintable(keys[k]), start.name)
+                << u"palette"_s << start.cell << keys[k] << start.ends[k];
+            if (k < 6)
+                QTest::addRow("palette: keypad %s from %s", qPrintable(keys[k]), start.name)
+                    << u"palette"_s << start.cell << u"Num+"_s + keys[k] << start.ends[k];
+        }
+    }
+}
+
+void KeyboardTest::cursorKeys()
+{
+    QFETCH(QString, area);
+    QFETCH(int, start);
+    QFETCH(QString, key);
+    QFETCH(int, end);
+    PlayFixture w;
+    const bool onBoard = area == u"board"_s;
+    const BoxCursor *cursor = onBoard ? w.window.boardCursor : w.window.paletteCursor;
+    const int columns = onBoard ? PuzzleBook::GridSide : GameWindow::SymbolCount;
+    QString walk = onBoard ? u"Return Shift+Tab"_s : u"Shift+Tab Shift+Tab"_s;
+    for (int row = 0; row < start / columns; ++row)
+        walk += u" Down"_s;
+    for (int col = 0; col < start % columns; ++col)
+        walk += u" Right"_s;
+    w.press(walk);
+    QCOMPARE(cursor->current(), start);
+    w.press(key);
+    QCOMPARE(cursor->current(), end);
+    // The screen reader's focus follows the cursor.
+    QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<BoxCursor *>(cursor))->focusChild()->object(),
+             cursor->boxes()[end]);
+}
+
+void KeyboardTest::numberBoxKeypadArrowsStep_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("the keypad's Up steps up") << u"Num+Up Num+Up"_s << u"3"_s;
+    QTest::newRow("the keypad's Down steps down") << u"Num+Up Num+Up Num+Down"_s << u"2"_s;
+    QTest::newRow("the keypad's Down stops at 1") << u"Num+Down"_s << u"1"_s;
+}
+
+void KeyboardTest::numberBoxKeypadArrowsStep()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, number);
+    PlayFixture w;
+    w.press(keys);
+    QCOMPARE(w.window.puzzleNumberBox->text(), number);
 }
 
 void KeyboardTest::ringIsDrawnOnlyAfterAKey()

@@ -1,0 +1,148 @@
+// What the board's review keys say, computed from the game alone: a blind
+// player hears in one key what a sighted one sees at a glance. Boards are
+// set up by moves on the game value; symbols of puzzle 1 are 暑さ寒サも彼岸まで
+// (1 to 9), of puzzle 2 笑う門には福来たる.
+
+#include "window/boardreview.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Request = BoardReview::Request;
+
+Q_DECLARE_METATYPE(BoardReview::Request)
+
+namespace {
+
+// A game played into the state `steps` describe, blank-separated:
+// "setup:N" lays out puzzle N, "fill:K,K,..." places the solution in those
+// cells, "fill-all-but:K" in every empty cell but K, "answer" shows the
+// answer.
+Game played(const QString &steps)
+{
+    Game game;
+    const PuzzleBook::Puzzle *puzzle = nullptr;
+    const auto fill = [&](int cell) {
+        game.pick(puzzle->solution[cell] - 1);
+        game.place(cell);
+    };
+    for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
+        const QString what = step.section(u':', 0, 0), arguments = step.section(u':', 1);
+        if (what == u"setup"_s) {
+            game.setUp(arguments);
+            puzzle = arguments == u"1"_s ? &PuzzleBook::puzzle1() : &PuzzleBook::puzzle2();
+        } else if (what == u"fill"_s) {
+            for (const QString &cell : arguments.split(u','))
+                fill(cell.toInt());
+        } else if (what == u"fill-all-but"_s) {
+            for (int cell = 0; cell < PuzzleBook::CellCount; ++cell)
+                if (puzzle->givens[cell] == 0 && cell != arguments.toInt())
+                    fill(cell);
+        } else if (what == u"answer"_s) {
+            game.toggleAnswer();
+        } else {
+            qFatal("no such step: %s", qPrintable(step));
+        }
+    }
+    return game;
+}
+
+} // namespace
+
+class BoardReviewTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void whatEachKeySays_data();
+    void whatEachKeySays();
+};
+
+void BoardReviewTest::whatEachKeySays_data()
+{
+    // Puzzle 1's first row holds .彼...さサ.. (060002400), its first column
+    // ..さ岸ま..彼. (002780060), its middle block .も暑さ.岸... (051207000).
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<QString>("said");
+
+    const QString firstRow = u"空き、彼 ひ、空き 3つ、ひらがなの さ、カタカナの サ、空き 2つ"_s;
+    QTest::newRow("R reads the row left to right, runs of empty cells counted")
+        << u"setup:1"_s << 4 << Request::Row << u"1行目　"_s + firstRow;
+    QTest::newRow("C reads the column top to bottom")
+        << u"setup:1"_s << 9 << Request::Column
+        << u"1列目　空き 2つ、ひらがなの さ、岸 がん、ひらがなの ま、空き 2つ、彼 ひ、空き"_s;
+    QTest::newRow("B reads the block in reading order")
+        << u"setup:1"_s << 40 << Request::Block
+        << u"中央のブロック　空き、ひらがなの も、暑 あつ、ひらがなの さ、空き、岸 がん、空き 3つ"_s;
+    QTest::newRow("a placed symbol is read like a starting one")
+        << u"setup:1 fill:0,3"_s << 0 << Request::Row
+        << u"1行目　ひらがなの で、彼 ひ、空き、ひらがなの も、空き、ひらがなの さ、カタカナの サ、空き 2つ"_s;
+    QTest::newRow("while the answer is shown R reads the solution")
+        << u"setup:1 answer"_s << 0 << Request::Row
+        << u"1行目 解答　ひらがなの で、彼 ひ、ひらがなの ま、ひらがなの も、暑 あつ、ひらがなの さ、カタカナの サ、岸 がん、寒 さむ"_s;
+    QTest::newRow("the last row of puzzle 2")
+        << u"setup:2"_s << 80 << Request::Row << u"9行目　空き、ひらがなの た、空き、ひらがなの う、空き 5つ"_s;
+
+    QTest::newRow("Shift+R names what the row lacks, in palette order, with digits")
+        << u"setup:1"_s << 8 << Request::MissingInRow
+        << u"1行目に足りない文字　1 暑 あつ、3 寒 さむ、5 ひらがなの も、7 岸 がん、8 ひらがなの ま、9 ひらがなの で"_s;
+    QTest::newRow("Shift+C for the column")
+        << u"setup:1"_s << 72 << Request::MissingInColumn
+        << u"1列目に足りない文字　1 暑 あつ、3 寒 さむ、4 カタカナの サ、5 ひらがなの も、9 ひらがなの で"_s;
+    QTest::newRow("Shift+B for the block, less what was placed")
+        << u"setup:1 fill:30"_s << 50 << Request::MissingInBlock
+        << u"中央のブロックに足りない文字　4 カタカナの サ、6 彼 ひ、8 ひらがなの ま、9 ひらがなの で"_s;
+    QTest::newRow("a full row lacks nothing")
+        << u"setup:1 fill:0,2,3,4,7,8"_s << 0 << Request::MissingInRow << u"1行目は全部埋まっています。"_s;
+    QTest::newRow("while the answer is shown, what is left to place on the board")
+        << u"setup:1 answer"_s << 0 << Request::MissingInRow
+        << u"1行目に足りない文字　1 暑 あつ、3 寒 さむ、5 ひらがなの も、7 岸 がん、8 ひらがなの ま、9 ひらがなの で"_s;
+    QTest::newRow("puzzle 2's symbols with their digits")
+        << u"setup:2"_s << 0 << Request::MissingInRow
+        << u"1行目に足りない文字　1 笑 わら、2 ひらがなの う、3 門 かど、4 ひらがなの に、5 ひらがなの は、6 福 ふく、8 ひらがなの た、9 ひらがなの る"_s;
+
+    QTest::newRow("E counts puzzle 1's empty cells") << u"setup:1"_s << 0 << Request::EmptyCells << u"空き 57マス"_s;
+    QTest::newRow("E after two placements") << u"setup:1 fill:0,2"_s << 0 << Request::EmptyCells
+                                            << u"空き 55マス"_s;
+    QTest::newRow("E on puzzle 2") << u"setup:2"_s << 0 << Request::EmptyCells << u"空き 58マス"_s;
+    QTest::newRow("E on a solved board") << u"setup:1 fill-all-but:-1"_s << 0 << Request::EmptyCells
+                                         << u"空きはありません。"_s;
+
+    QTest::newRow("W at the top left") << u"setup:1"_s << 0 << Request::Where << u"1行1列 左上のブロック"_s;
+    QTest::newRow("W in the top middle block") << u"setup:1"_s << 5 << Request::Where << u"1行6列 上のブロック"_s;
+    QTest::newRow("W in the middle") << u"setup:1"_s << 40 << Request::Where << u"5行5列 中央のブロック"_s;
+    QTest::newRow("W in the left block of the middle row") << u"setup:1"_s << 29 << Request::Where
+                                                           << u"4行3列 左のブロック"_s;
+    QTest::newRow("W at the bottom right") << u"setup:1"_s << 80 << Request::Where << u"9行9列 右下のブロック"_s;
+    QTest::newRow("W before any set-up still says where") << u""_s << 12 << Request::Where
+                                                          << u"2行4列 上のブロック"_s;
+
+    QTest::newRow("N on a solved board says no cell is empty")
+        << u"setup:2 fill-all-but:-1"_s << 7 << Request::NextEmpty << u"空きのマスはありません。"_s;
+    QTest::newRow("Shift+N on the only empty cell says it again")
+        << u"setup:1 fill-all-but:80"_s << 80 << Request::PreviousEmpty << u"9行9列 空き"_s;
+
+    const QString noPuzzle = u"まだ問題が並んでいません。問題セットで始めます。"_s;
+    QTest::newRow("R before any set-up says no puzzle is laid out") << u""_s << 0 << Request::Row << noPuzzle;
+    QTest::newRow("Shift+B before any set-up") << u""_s << 0 << Request::MissingInBlock << noPuzzle;
+    QTest::newRow("E before any set-up") << u""_s << 0 << Request::EmptyCells << noPuzzle;
+    QTest::newRow("N before any set-up") << u""_s << 0 << Request::NextEmpty << noPuzzle;
+    QTest::newRow("H lists the board's keys, before any set-up too")
+        << u""_s << 0 << Request::Keys
+        << u"盤面のキー。矢印で移動、1から9で文字を選ぶ、スペースで置く。Rで行、Cで列、Bでブロックを読む。"
+           u"シフトを押しながらR、C、Bで、足りない文字。"
+           u"Eで空きの数、Wで今の位置、Nで次の空き、シフトNで前の空き、Tで時間、Hでこの説明。"_s;
+}
+
+void BoardReviewTest::whatEachKeySays()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, cell);
+    QFETCH(Request, request);
+    QFETCH(QString, said);
+    QCOMPARE(BoardReview::spoken(played(steps), cell, request), said);
+}
+
+QTEST_APPLESS_MAIN(BoardReviewTest)
+#include "tst_boardreview.moc"
