@@ -27,7 +27,7 @@ readonly SOLUTION2=2987146356178539245346921781695783427524368198439215674751692
 steps=(
     # keys                          | Orca says (each |-separated part, in order;
     #                                 通知 is how Orca begins a notification)
-    "Return                         | 第1問を並べました|お手つきは１０回までです。"
+    "Return                         | 第1問を並べました|お手つきは10回までです。"
     "Up                             | 問題番号 2"
     "Down                           | 問題番号 1"
     "Tab space                      | 問題番号 2"
@@ -39,16 +39,28 @@ steps=(
     "Right Right 4                  | カタカナの サ"
     "space                          | お手つき 1回"
     "t                              | 時間 |分|秒"
+    # The review keys, on 1行3列: row 1 is で彼...さサ.. now.
+    "r                              | 1行目|ひらがなの で|彼 ひ|空き 3つ"
+    "shift+r                        | 1行目に足りない文字|1 暑 あつ|8 ひらがなの ま"
+    "c                              | 3列目|空き 6つ|ひらがなの も"
+    "b                              | 左上のブロック|ひらがなの で|寒 さむ"
+    "e                              | 空き 56マス"
+    "w                              | 1行3列 左上のブロック"
+    "n                              | 1行4列 空き"
+    "shift+n                        | 1行3列 空き"
+    "Up                             | 上端です"
+    "h                              | 盤面のキー"
     "Tab Tab Tab Tab Tab space      | 解答を表示しました"
     "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space | 解答の表示中は置けません"
+    "r                              | 1行目 解答|ひらがなの ま"
     "Tab Tab Tab Tab Tab space      | 解答を隠しました"
     "Tab                            | 暑 あつ"
     "Right                          | ひらがなの さ"
     "Right Right                    | カタカナの サ"
-    "space                          | 通知 カタカナの サ"
+    "space                          | 通知 4 カタカナの サ"
     "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab | 1行3列 空き"
     "space space space space space space space space | お手つき 9回"
-    "space                          | お手つき 10回|お手つきを１０回したのでやり直しです。"
+    "space                          | お手つき 10回|お手つきを10回したのでやり直しです。"
 )
 
 # Puzzle 2, every empty cell but the last placed right, fast, as a player

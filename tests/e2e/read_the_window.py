@@ -120,8 +120,10 @@ def main():
         fail(f"{len(cells)} named cells, wanted 81")
     palette_list = [n for n in nodes if n.name == "使用することわざ"
                     and n.getRole() == pyatspi.ROLE_LIST]
-    spoken = ["暑 あつ", "ひらがなの さ", "寒 さむ", "カタカナの サ", "ひらがなの も",
-              "彼 ひ", "岸 がん", "ひらがなの ま", "ひらがなの で"]
+    # Each with the digit that picks it.
+    spoken = [f"{digit} {name}" for digit, name in enumerate(
+        ["暑 あつ", "ひらがなの さ", "寒 さむ", "カタカナの サ", "ひらがなの も",
+         "彼 ひ", "岸 がん", "ひらがなの ま", "ひらがなの で"], start=1)]
     if not palette_list or [c.name for c in palette_list[0]] != spoken:
         fail("the palette does not name its nine characters: "
              + ", ".join(c.name for c in palette_list[0]) if palette_list else "no palette")

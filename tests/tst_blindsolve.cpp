@@ -1,0 +1,280 @@
+// A player who cannot see the board solves both puzzles knowing only what
+// the screen reader says: the news, and the name of each box the keyboard
+// reaches. It never looks at the board or the solution. It reads the board
+// once, solves it in its head by plain elimination (a cell with one symbol
+// left, a symbol with one place left in a row, column or block), then
+// places every symbol. Played twice: with the review keys (R reads a row,
+// N goes to the next empty cell) and walking cell by cell with the arrows;
+// the number of keys each took is printed.
+
+#include "playfixture.h"
+
+#include "window/announcer.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Side = PuzzleBook::GridSide;
+constexpr int Empty = 0, Unknown = -1;
+using Board = std::array<int, PuzzleBook::CellCount>;
+
+// The game heard through a screen reader, keys counted.
+class Listener
+{
+public:
+    explicit Listener(PlayFixture &w)
+        : w(w)
+        , news(w.window.findChild<Announcer *>(), &Announcer::announced)
+    {
+    }
+
+    // Presses the keys; returns what the reader said: the name of the box
+    // the focus moved to, then the news.
+    QStringList press(const QString &keys)
+    {
+        QStringList heard;
+        for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts)) {
+            news.clear();
+            w.press(key);
+            ++keyCount;
+            for (int round = 0; round < 3; ++round)
+                QCoreApplication::sendPostedEvents();
+            if (QAccessibleInterface *focus = readersFocus(); focus && focus->object() != lastFocus) {
+                lastFocus = focus->object();
+                heard << focus->text(QAccessible::Name);
+            }
+            for (const QList<QVariant> &said : std::as_const(news))
+                heard << said.at(0).toString();
+        }
+        return heard;
+    }
+
+    int keyCount = 0;
+
+private:
+    static QAccessibleInterface *readersFocus()
+    {
+        QAccessibleInterface *focus = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QAccessibleInterface *child = focus ? focus->focusChild() : nullptr;
+        return child ? child : focus;
+    }
+
+    PlayFixture &w;
+    QSignalSpy news;
+    QObject *lastFocus = nullptr;
+};
+
+// What the player knows: which digit picks each spoken symbol, the board
+// as heard, and where the cursor is.
+struct Knowledge {
+    QHash<QString, int> digits; // "暑 あつ" -> 1
+    Board board;
+    int cursor = 0;
+    int picked = 0;
+
+    Knowledge() { board.fill(Unknown); }
+
+    // "1行2列 彼 ひ" or "1行2列 空き": the cell and what it holds.
+    void hearCell(const QString &name)
+    {
+        static const QRegularExpression cell(u"^(\\d)行(\\d)列 (.*)$"_s);
+        const QRegularExpressionMatch m = cell.match(name);
+        QVERIFY2(m.hasMatch(), qPrintable(name));
+        cursor = PuzzleBook::indexOf(m.captured(1).toInt() - 1, m.captured(2).toInt() - 1);
+        board[cursor] = symbolNamed(m.captured(3));
+    }
+
+    // "3行目　空き、彼 ひ、空き 3つ、…": a row, runs of empty cells counted.
+    void hearRow(int row, const QString &text)
+    {
+        int col = 0;
+        for (const QString &item : text.section(u'　', 1).split(u'、')) {
+            static const QRegularExpression run(u"^空き (\\d)つ$"_s);
+            const QRegularExpressionMatch m = run.match(item);
+            for (int i = 0; i < (m.hasMatch() ? m.captured(1).toInt() : 1); ++i)
+                board[PuzzleBook::indexOf(row, col++)] = symbolNamed(item);
+        }
+        QCOMPARE(col, Side);
+    }
+
+    int symbolNamed(const QString &name) const
+    {
+        if (name.startsWith(u"空き"_s))
+            return Empty;
+        if (!digits.contains(name))
+            qFatal("never heard of %s", qPrintable(name));
+        return digits.value(name);
+    }
+};
+
+// The candidates of a cell: the symbols none of its row, column and block
+// holds.
+QList<int> candidates(const Board &board, int cell)
+{
+    bool taken[PuzzleBook::SymbolCount + 1] = {};
+    for (PuzzleBook::Unit unit : {PuzzleBook::Unit::Row, PuzzleBook::Unit::Column, PuzzleBook::Unit::Block})
+        for (int k : PuzzleBook::cellsOf(unit, PuzzleBook::unitOf(unit, cell)))
+            taken[board[k]] = true;
+    QList<int> left;
+    for (int symbol = 1; symbol <= PuzzleBook::SymbolCount; ++symbol)
+        if (!taken[symbol])
+            left << symbol;
+    return left;
+}
+
+// Plain elimination, in the head: a cell with one candidate, or a symbol
+// with one place in a row, column or block, until nothing more follows.
+Board solvedInTheHead(Board board)
+{
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (int cell = 0; cell < PuzzleBook::CellCount; ++cell)
+            if (board[cell] == Empty && candidates(board, cell).size() == 1)
+                board[cell] = candidates(board, cell).first(), progress = true;
+        for (PuzzleBook::Unit unit : {PuzzleBook::Unit::Row, PuzzleBook::Unit::Column, PuzzleBook::Unit::Block})
+            for (int n = 0; n < Side; ++n)
+                for (int symbol = 1; symbol <= PuzzleBook::SymbolCount; ++symbol) {
+                    QList<int> places;
+                    for (int k : PuzzleBook::cellsOf(unit, n))
+                        if (board[k] == Empty && candidates(board, k).contains(symbol))
+                            places << k;
+                    if (places.size() == 1)
+                        board[places.first()] = symbol, progress = true;
+                }
+    }
+    return board;
+}
+
+// The arrows, Home and End that take the cursor from one cell to another.
+QString walk(int from, int to)
+{
+    const int rows = PuzzleBook::rowOf(to) - PuzzleBook::rowOf(from);
+    const int fromCol = PuzzleBook::colOf(from), toCol = PuzzleBook::colOf(to);
+    QStringList keys;
+    for (int i = 0; i < std::abs(rows); ++i)
+        keys << (rows > 0 ? u"Down"_s : u"Up"_s);
+    const auto repeated = [](const QString &key, int times) { return QStringList(times, key); };
+    const QStringList direct = repeated(toCol > fromCol ? u"Right"_s : u"Left"_s, std::abs(toCol - fromCol));
+    const QStringList viaHome = QStringList{u"Home"_s} + repeated(u"Right"_s, toCol);
+    const QStringList viaEnd = QStringList{u"End"_s} + repeated(u"Left"_s, Side - 1 - toCol);
+    for (const QStringList &way : {viaHome, viaEnd})
+        if (way.size() < direct.size())
+            return (keys + way).join(u' ');
+    return (keys + direct).join(u' ');
+}
+
+enum class Way { ReviewKeys, CellByCell };
+
+// Plays a whole game the one way or the other; returns the keys pressed.
+int solveByEar(int puzzle, Way way)
+{
+    PlayFixture w;
+    Listener reader(w);
+    Knowledge known;
+
+    reader.press(puzzle == 1 ? u"Return"_s : u"Backspace 2 Return"_s);
+    // The palette, box by box: which digit picks which symbol.
+    QStringList heard = reader.press(u"Shift+Tab Shift+Tab"_s);
+    for (int box = 0; box < PuzzleBook::SymbolCount; ++box) {
+        if (box > 0)
+            heard = reader.press(u"Right"_s);
+        const QString name = heard.value(heard.size() - 1); // passing the board on the way
+        known.digits.insert(name.section(u' ', 1), name.section(u' ', 0, 0).toInt());
+    }
+    known.hearCell(reader.press(u"Tab"_s).value(0)); // the board, its top left cell
+
+    // Reading the board.
+    if (way == Way::ReviewKeys) {
+        for (int row = 0; row < Side; ++row) {
+            if (row > 0)
+                known.hearCell(reader.press(u"Down"_s).value(0));
+            known.hearRow(row, reader.press(u"R"_s).value(0));
+        }
+    } else {
+        // Along each row and back along the next, hearing every cell.
+        for (int row = 0; row < Side; ++row) {
+            for (int step = 0; step < Side - 1; ++step)
+                known.hearCell(reader.press(row % 2 == 0 ? u"Right"_s : u"Left"_s).value(0));
+            if (row < Side - 1)
+                known.hearCell(reader.press(u"Down"_s).value(0));
+        }
+    }
+    if (std::count(known.board.begin(), known.board.end(), Unknown) != 0)
+        qFatal("the board was not heard whole");
+    const Board solved = solvedInTheHead(known.board);
+    if (std::count(solved.begin(), solved.end(), Empty) != 0)
+        qFatal("plain elimination does not solve puzzle %d", puzzle);
+
+    // Placing: each empty cell in reading order from the cursor.
+    bool won = false;
+    while (!won) {
+        int target = -1;
+        if (way == Way::ReviewKeys) {
+            known.hearCell(reader.press(u"N"_s).value(0));
+            target = known.cursor;
+        } else {
+            for (int i = 1; i <= PuzzleBook::CellCount && target < 0; ++i)
+                if (known.board[(known.cursor + i) % PuzzleBook::CellCount] == Empty)
+                    target = (known.cursor + i) % PuzzleBook::CellCount;
+            if (target != known.cursor && target >= 0)
+                for (const QString &name : reader.press(walk(known.cursor, target)))
+                    known.hearCell(name);
+        }
+        if (target < 0 || known.board[target] != Empty)
+            qFatal("lost the way at cell %d", target);
+        const int symbol = solved[target];
+        if (known.picked != symbol) {
+            reader.press(QString::number(symbol));
+            known.picked = symbol;
+        }
+        // News of one key comes as one utterance: the cell, then any end.
+        const QStringList news = reader.press(u"Space"_s).value(0).split(u'　');
+        known.hearCell(news.value(0));
+        won = news.size() > 1 && news.at(1).startsWith(u"正解です"_s);
+    }
+    // Only the verdict looks at the window.
+    if (!w.game.message().startsWith(u"正解です"_s) || w.game.mistakes() != 0)
+        qFatal("puzzle %d was not solved cleanly", puzzle);
+    return reader.keyCount;
+}
+
+} // namespace
+
+class BlindSolveTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void solvesByEar_data();
+    void solvesByEar();
+    void cleanup();
+};
+
+void BlindSolveTest::solvesByEar_data()
+{
+    QTest::addColumn<int>("puzzle");
+    QTest::newRow("puzzle 1") << 1;
+    QTest::newRow("puzzle 2") << 2;
+}
+
+void BlindSolveTest::solvesByEar()
+{
+    QFETCH(int, puzzle);
+    const int withReviewKeys = solveByEar(puzzle, Way::ReviewKeys);
+    const int cellByCell = solveByEar(puzzle, Way::CellByCell);
+    qInfo("puzzle %d solved by ear: %d keys with the review keys, %d walking cell by cell", puzzle,
+          withReviewKeys, cellByCell);
+    QVERIFY2(withReviewKeys < cellByCell, "the review keys should save keys");
+}
+
+void BlindSolveTest::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QTEST_MAIN(BlindSolveTest)
+#include "tst_blindsolve.moc"
