@@ -50,8 +50,6 @@ private slots:
     void keys();
     void cursorKeys_data();
     void cursorKeys();
-    void numberBoxKeypadArrowsStep_data();
-    void numberBoxKeypadArrowsStep();
     void ringIsDrawnOnlyAfterAKey();
     void ringStandsOutOnAnyCell_data();
     void ringStandsOutOnAnyCell();
@@ -101,6 +99,9 @@ void KeyboardTest::keys_data()
     QTest::newRow("Return in the number box sets up the puzzle") << u"Return"_s << u""_s << 0 << u"0"_s << u"1"_s;
     QTest::newRow("the keypad's Enter sets up too") << u"Num+Enter"_s << u""_s << 0 << u"0"_s << u"1"_s;
     QTest::newRow("Up and Down step the number") << u"Up Up Up Down"_s << u"-"_s << 0 << u""_s << u"3"_s;
+    QTest::newRow("the keypad's Up and Down step it too") << u"Num+Up Num+Up Num+Up Num+Down"_s << u"-"_s << 0
+                                                          << u""_s << u"3"_s;
+    QTest::newRow("the keypad's Down stops at 1") << u"Num+Down"_s << u"-"_s << 0 << u""_s << u"1"_s;
     QTest::newRow("digits still type a number") << u"Backspace 2 Return"_s << u""_s << 0 << u"0"_s << u"2"_s;
     QTest::newRow("a digit on the board picks that symbol") << u"Return Shift+Tab 9"_s << u""_s << 9 << u"0"_s << u"1"_s;
     QTest::newRow("Space places it under the cursor, first the top left")
@@ -187,30 +188,25 @@ void KeyboardTest::cursorKeys_data()
         {"the bottom edge", 76, {75, 77, 67, 76, 72, 80, 77, 75}},
         {"the middle", 40, {39, 41, 31, 49, 36, 44, 42, 38}},
     };
-    for (const Start &start : board) {
-        for (qsizetype k = 0; k < keys.size(); ++k) {
-            QTest::addRow("board: %s from %s", qPrintable(keys[k]), start.name)
-                << u"board"_s << start.cell << keys[k] << start.ends[k];
-            if (k < 6)
-                QTest::addRow("board: keypad %s from %s", qPrintable(keys[k]), start.name)
-                    << u"board"_s << start.cell << u"Num+"_s + keys[k] << start.ends[k];
-        }
-    }
     // One row of nine: Up and Down stay, and N is no key there.
     const Start palette[] = {
         {"the first box", 0, {0, 1, 0, 0, 0, 8, 0, 0}},
         {"the middle box", 4, {3, 5, 4, 4, 0, 8, 4, 4}},
         {"the last box", 8, {7, 8, 8, 8, 0, 8, 8, 8}},
     };
-    for (const Start &start : palette) {
-        for (qsizetype k = 0; k < keys.size(); ++k) {
-            QTest::addRow("palette: %s from %s", qPrintable(keys[k]), start.name)
-                << u"palette"_s << start.cell << keys[k] << start.ends[k];
-            if (k < 6)
-                QTest::addRow("palette: keypad %s from %s", qPrintable(keys[k]), start.name)
-                    << u"palette"_s << start.cell << u"Num+"_s + keys[k] << start.ends[k];
+    const auto addRows = [&keys](const char *area, const auto &starts) {
+        for (const Start &start : starts) {
+            for (qsizetype k = 0; k < keys.size(); ++k) {
+                QTest::addRow("%s: %s from %s", area, qPrintable(keys[k]), start.name)
+                    << QString::fromLatin1(area) << start.cell << keys[k] << start.ends[k];
+                if (!keys[k].contains(u'N')) // the keypad has arrows, Home and End
+                    QTest::addRow("%s: keypad %s from %s", area, qPrintable(keys[k]), start.name)
+                        << QString::fromLatin1(area) << start.cell << u"Num+"_s + keys[k] << start.ends[k];
+            }
         }
-    }
+    };
+    addRows("board", board);
+    addRows("palette", palette);
 }
 
 void KeyboardTest::cursorKeys()
@@ -235,24 +231,6 @@ void KeyboardTest::cursorKeys()
     // The screen reader's focus follows the cursor.
     QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<BoxCursor *>(cursor))->focusChild()->object(),
              cursor->boxes()[end]);
-}
-
-void KeyboardTest::numberBoxKeypadArrowsStep_data()
-{
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("number");
-    QTest::newRow("the keypad's Up steps up") << u"Num+Up Num+Up"_s << u"3"_s;
-    QTest::newRow("the keypad's Down steps down") << u"Num+Up Num+Up Num+Down"_s << u"2"_s;
-    QTest::newRow("the keypad's Down stops at 1") << u"Num+Down"_s << u"1"_s;
-}
-
-void KeyboardTest::numberBoxKeypadArrowsStep()
-{
-    QFETCH(QString, keys);
-    QFETCH(QString, number);
-    PlayFixture w;
-    w.press(keys);
-    QCOMPARE(w.window.puzzleNumberBox->text(), number);
 }
 
 void KeyboardTest::ringIsDrawnOnlyAfterAKey()
