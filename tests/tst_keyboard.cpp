@@ -50,6 +50,7 @@ private slots:
     void keys();
     void cursorKeys_data();
     void cursorKeys();
+    void reviewKeysChangeNothingOnScreen();
     void ringIsDrawnOnlyAfterAKey();
     void ringStandsOutOnAnyCell_data();
     void ringStandsOutOnAnyCell();
@@ -231,6 +232,21 @@ void KeyboardTest::cursorKeys()
     // The screen reader's focus follows the cursor.
     QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<BoxCursor *>(cursor))->focusChild()->object(),
              cursor->boxes()[end]);
+}
+
+void KeyboardTest::reviewKeysChangeNothingOnScreen()
+{
+    // They only have something said: a sighted player beside a blind one
+    // sees the same window, the same count and the same clock.
+    PlayFixture w;
+    w.press(u"Return Shift+Tab 9 Space Right"_s);
+    w.tick(5);
+    const QImage before = w.window.grab().toImage();
+    w.press(u"R C B Shift+R Shift+C Shift+B E W H F1 Shift+E Shift+W Q Shift+Q"_s);
+    QCOMPARE(w.window.grab().toImage(), before);
+    QCOMPARE(w.window.boardCursor->current(), 1);
+    QCOMPARE(w.beeps, 0);
+    QCOMPARE(w.game.elapsedSeconds(), 5);
 }
 
 void KeyboardTest::ringIsDrawnOnlyAfterAKey()
