@@ -3,6 +3,7 @@
 
 #include "puzzles/puzzlebook.h"
 
+#include <QRect>
 #include <QTest>
 
 using PuzzleBook::Grid;
@@ -61,6 +62,8 @@ private slots:
     void puzzleIsFair();
     void puzzleNumbers_data();
     void puzzleNumbers();
+    void rowsColumnsAndBlocksEachCoverTheBoardOnce_data();
+    void rowsColumnsAndBlocksEachCoverTheBoardOnce();
 };
 
 void PuzzleBookTest::puzzleIsFair_data()
@@ -112,6 +115,40 @@ void PuzzleBookTest::puzzleNumbers()
     QFETCH(bool, firstSymbols);
     QCOMPARE(PuzzleBook::puzzleNumbered(number), puzzle);
     QCOMPARE(PuzzleBook::symbolSetNumbered(number) == PuzzleBook::SymbolSet::Puzzle1, firstSymbols);
+}
+
+Q_DECLARE_METATYPE(PuzzleBook::Unit)
+
+void PuzzleBookTest::rowsColumnsAndBlocksEachCoverTheBoardOnce_data()
+{
+    // The first and last cells of each kind's units 0 and 8, and how far
+    // apart (in rows and columns) a unit's cells lie.
+    QTest::addColumn<PuzzleBook::Unit>("unit");
+    QTest::addColumn<QList<int>>("ends");
+    QTest::addColumn<QSize>("span");
+    QTest::newRow("rows, left to right") << PuzzleBook::Unit::Row << QList<int>{0, 8, 72, 80} << QSize(9, 1);
+    QTest::newRow("columns, top to bottom") << PuzzleBook::Unit::Column << QList<int>{0, 72, 8, 80} << QSize(1, 9);
+    QTest::newRow("blocks, in reading order") << PuzzleBook::Unit::Block << QList<int>{0, 20, 60, 80} << QSize(3, 3);
+}
+
+void PuzzleBookTest::rowsColumnsAndBlocksEachCoverTheBoardOnce()
+{
+    QFETCH(PuzzleBook::Unit, unit);
+    QFETCH(QList<int>, ends);
+    QFETCH(QSize, span);
+    std::array<int, PuzzleBook::CellCount> seen{};
+    for (int n = 0; n < GridSide; ++n) {
+        QRect area;
+        for (int cell : PuzzleBook::cellsOf(unit, n)) {
+            ++seen[cell];
+            QCOMPARE(PuzzleBook::unitOf(unit, cell), n);
+            area |= QRect(PuzzleBook::colOf(cell), PuzzleBook::rowOf(cell), 1, 1);
+        }
+        QCOMPARE(area.size(), span);
+    }
+    QVERIFY(std::all_of(seen.begin(), seen.end(), [](int times) { return times == 1; }));
+    const auto first = PuzzleBook::cellsOf(unit, 0), last = PuzzleBook::cellsOf(unit, GridSide - 1);
+    QCOMPARE((QList<int>{first.front(), first.back(), last.front(), last.back()}), ends);
 }
 
 QTEST_APPLESS_MAIN(PuzzleBookTest)
