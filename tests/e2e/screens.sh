@@ -28,7 +28,7 @@ readonly CLOCK=$XS_TIME_BOX
 readonly CARET='470 52 1 20'
 # a time shown after the clock stopped may be a second off, in the time
 # box after the loss and in the win's message:
-readonly LOSS_SECONDS="$CARET" WIN_SECONDS='584 145 9 12'
+readonly LOSS_SECONDS='564 212 32 22' WIN_SECONDS='573 144 22 14'
 
 xs_start_game "$EXE"
 xdotool windowfocus --sync "$XS_WIN"
@@ -44,7 +44,11 @@ _masked_shot() {
         read -r x y w h <<<"$rect"
         paint+=(-draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))")
     done
-    convert "$XS_SHOT" -fill black "${paint[@]}" -strip -define png:exclude-chunks=date,time "$XS_WORK/masked.png"
+    # Opaque RGB with no date, packed as tightly as ImageMagick packs these
+    # pictures (Paeth filter, zlib level 9), since the repository keeps them.
+    convert "$XS_SHOT" -fill black "${paint[@]}" -alpha off -strip -define png:exclude-chunks=date,time \
+        -define png:compression-filter=4 -define png:compression-level=9 -define png:compression-strategy=0 \
+        "$XS_WORK/masked.png"
 }
 _settled() {
     _masked_shot
@@ -65,9 +69,11 @@ keep() {
     cp "$XS_WORK/masked.png" "$OUT/$(printf %02d "$step")-$name.png"
     xs_note "kept $name"
 }
-# Waits until $2 seconds have passed since $1 (date +%s%N).
+# Waits until $2 seconds have passed since $1 (date +%s%N); fails where
+# the game has already come so far that its time shows a minute.
 wait_until_after() {
     local ms=$((($1 - $(date +%s%N)) / 1000000 + $2 * 1000))
+    ((ms > ($2 - 58) * 1000)) || xs_fail "the steps before took too long for a time with two-digit seconds"
     ((ms <= 0)) || sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
 }
 
