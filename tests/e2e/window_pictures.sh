@@ -6,6 +6,7 @@
 # window_pictures/NN-step.png and window_pictures/NN-step-diff.png.
 #   window_pictures.sh /path/to/torvenka REFERENCE_FOLDER
 set -euo pipefail
+source "$(dirname "$0")/xsession.sh"
 readonly EXE=${1:?usage: $0 /path/to/torvenka REFERENCE_FOLDER}
 readonly REFERENCE=${2:?usage: $0 /path/to/torvenka REFERENCE_FOLDER}
 readonly SHOTS=window_pictures
@@ -23,14 +24,7 @@ fi
 for name in $kept; do
     step=${name%.png}
     [[ -f $SHOTS/$name ]] || continue
-    differ=$(compare -metric AE "$REFERENCE/$name" "$SHOTS/$name" "$SHOTS/$step-diff.png" 2>&1) || true
-    if [[ $differ == 0 ]]; then
-        echo "-- ok: step $step looks as kept"
-        rm -f "$SHOTS/$step-diff.png"
-    else
-        echo "FAIL: step $step: $differ pixels differ from $REFERENCE/$name;" \
-             "see $PWD/$SHOTS/$name and $PWD/$SHOTS/$step-diff.png" >&2
+    xs_same_picture "$REFERENCE/$name" "$PWD/$SHOTS/$name" "$PWD/$SHOTS/$step-diff.png" "step $step" ||
         failures=$((failures + 1))
-    fi
 done
 ((failures == 0)) || exit 1
