@@ -96,7 +96,7 @@ xdotool key Tab Tab Tab Tab Tab Tab; keep palette-ring "$CLOCK"
 # Ten starting cells, each clicked once, 12 seconds after the set-up: the
 # tenth mistake stops the clock and empties the time box, and each click
 # after it shows the time again.
-wait_until_after "$set_up_at" "${LOSS_AFTER:-12}"
+wait_until_after "$set_up_at" 12
 for cell in 3 9 11 13 18 19 24 26 32 33; do xs_click_box $(xs_cell $cell); done; keep loss "$LOSS_SECONDS"
 xs_click_box $(xs_cell 4); keep click-after-loss "$LOSS_SECONDS"
 
@@ -112,6 +112,6 @@ for cell in {0..79}; do
     if ((cell % 9 < 8)); then keys+=(Right); else keys+=(Down Home); fi
 done
 xdotool key --delay 15 "${keys[@]}" "${SOLUTION:80:1}"
-wait_until_after "$set_up_at" "${WIN_AFTER:-12}"
+wait_until_after "$set_up_at" 12
 xdotool key space Tab
 keep win "$CARET" "$WIN_SECONDS"
