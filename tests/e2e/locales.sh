@@ -71,16 +71,8 @@ for font_set in "${FONT_SETS[@]}"; do
         play_to_the_tenth_mistake "$config" "$lang" "$name"
         [[ -n ${reference:-} ]] || reference=$name # C.UTF-8, this machine's fonts
         for stage in setup lost; do
-            differ=$(compare -metric AE "$reference-$stage.png" "$name-$stage.png" \
-                     "$name-$stage-diff.png" 2>&1) || true
-            if [[ $differ == 0 ]]; then
-                xs_note "ok: $lang, ${font_set%%|*}, $stage: the same window"
-                rm -f "$name-$stage-diff.png"
-            else
-                echo "FAIL: $lang, ${font_set%%|*}, $stage: $differ pixels differ from C.UTF-8;" \
-                     "see $name-$stage.png and $name-$stage-diff.png" >&2
-                failures=$((failures + 1))
-            fi
+            xs_same_picture "$reference-$stage.png" "$name-$stage.png" "$name-$stage-diff.png" \
+                "$lang, ${font_set%%|*}, $stage" || failures=$((failures + 1))
         done
     done
     row=$((row + 1))

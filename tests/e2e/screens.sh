@@ -1,34 +1,54 @@
 #!/bin/bash
 # shellcheck disable=SC2046,SC2086 # rectangles split into x y w h on purpose
 # Plays one fixed game by mouse and keys and keeps a picture of the window
-# after every step, the time box blacked out (the clock may tick between
-# steps). Two builds that draw alike leave the same pictures:
-#   tests/e2e/screens.sh OLD/torvenka old-shots
-#   tests/e2e/screens.sh NEW/torvenka new-shots
-#   for f in old-shots/*.png; do compare -metric AE "$f" "new-shots/${f##*/}" null:; echo " $f"; done
-# Where the number box has the keyboard, its text cursor blinks: a one-pixel
-# column there may differ. The last picture's message says the time the win
-# took, which may differ by a second.
+# after every step, as OUTDIR/NN-step.png. What may differ from one run to
+# the next is painted black, and nothing else: the time box while the clock
+# runs, the number box's blinking text cursor where that box has the
+# keyboard, and the seconds of the times shown once the clock has stopped
+# (the loss and the win are played to come between 10 and 59 seconds after
+# their set-up, so that every run shows two digits there).
+# tests/e2e/reference/ keeps these pictures, and e2e_window_pictures checks
+# the window against them; after changing what the window shows, re-make
+# them on purpose with
+#   cmake --build build --target reference-pictures
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 
 readonly EXE=${1:?usage: $0 /path/to/torvenka OUTDIR} OUT=${2:?usage: $0 /path/to/torvenka OUTDIR}
 mkdir -p "$OUT"
+rm -f "$OUT"/[0-9][0-9]-*.png # an earlier run's, whose steps may have been renamed
 # Puzzle 2: its starting cells and solution.
 readonly GIVENS=000700000607050000530000108000008302050036000040900007000000003020000051080200000
 readonly SOLUTION=298714635617853924534692178169578342752436819843921567475169283926387451381245796
+
+# The rectangles (x y w h) keep() may paint black, found by watching the
+# window of runs that differed. The clock ticks while a picture is taken:
+readonly CLOCK=$XS_TIME_BOX
+# the number box's text cursor blinks after its one digit:
+readonly CARET='470 52 1 20'
+# a time shown after the clock stopped may be a second off, in the time
+# box after the loss and in the win's message:
+readonly LOSS_SECONDS='564 212 32 22' WIN_SECONDS='573 144 22 14'
 
 xs_start_game "$EXE"
 xdotool windowfocus --sync "$XS_WIN"
 XS_POINTER_REST="0 0"
 xdotool mousemove 0 0
 step=0
+masks=()
 
 _masked_shot() {
+    local rect x y w h paint=()
     xs_shot
-    # shellcheck disable=SC2086
-    set -- $XS_TIME_BOX
-    convert "$XS_SHOT" -fill black -draw "rectangle $1,$2 $(($1 + $3)),$(($2 + $4))" -strip -define png:exclude-chunks=date,time "$XS_WORK/masked.png"
+    for rect in "${masks[@]}"; do
+        read -r x y w h <<<"$rect"
+        paint+=(-draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))")
+    done
+    # Opaque RGB with no date, packed as tightly as ImageMagick packs these
+    # pictures (Paeth filter, zlib level 9), since the repository keeps them.
+    convert "$XS_SHOT" -fill black "${paint[@]}" -alpha off -strip -define png:exclude-chunks=date,time \
+        -define png:compression-filter=4 -define png:compression-level=9 -define png:compression-strategy=0 \
+        "$XS_WORK/masked.png"
 }
 _settled() {
     _masked_shot
@@ -36,42 +56,62 @@ _settled() {
     cp "$XS_WORK/masked.png" "$XS_WORK/previous.png"
     return 1
 }
-# Waits until two pictures in a row agree, then keeps it as NN-name.png.
+# keep STEP [RECTANGLE...]: waits until two pictures in a row agree, with
+# the rectangles painted black, then keeps it as NN-STEP.png.
 keep() {
+    local name=$1
+    shift
+    masks=("$@")
     rm -f "$XS_WORK/previous.png"
     sleep 0.2
-    xs_wait_until "the window settles after $1" _settled
+    xs_wait_until "the window settles after $name" _settled
     step=$((step + 1))
-    cp "$XS_WORK/masked.png" "$OUT/$(printf %02d "$step")-$1.png"
-    xs_note "kept $1"
+    cp "$XS_WORK/masked.png" "$OUT/$(printf %02d "$step")-$name.png"
+    xs_note "kept $name"
+}
+# Waits until $2 seconds have passed since $1 (date +%s%N); fails where
+# the game has already come so far that its time shows a minute.
+wait_until_after() {
+    local ms=$((($1 - $(date +%s%N)) / 1000000 + $2 * 1000))
+    ((ms > ($2 - 58) * 1000)) || xs_fail "the steps before took too long for a time with two-digit seconds"
+    ((ms <= 0)) || sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
 }
 
-keep start
-xs_click $XS_SET_UP_BUTTON; keep set-up
-xs_click_box $(xs_palette 8); keep pick
-xs_click_box $(xs_cell 0); keep right-placement
-xs_click_box $(xs_cell 2); keep mistake
-xs_click $XS_ANSWER_BUTTON; keep answer-shown
-xs_click_box $(xs_cell 2); keep click-while-answer-shown
-xs_click $XS_ANSWER_BUTTON; keep answer-hidden
-xs_click $XS_STEP_UP_BUTTON; keep stepped-up
-xs_click $XS_SET_UP_BUTTON; keep puzzle-2
+keep start "$CARET"
+xs_click $XS_SET_UP_BUTTON; keep set-up "$CLOCK"
+xs_click_box $(xs_palette 8); keep pick "$CLOCK"
+xs_click_box $(xs_cell 0); keep right-placement "$CLOCK"
+xs_click_box $(xs_cell 2); keep mistake "$CLOCK"
+xs_click $XS_ANSWER_BUTTON; keep answer-shown "$CLOCK"
+xs_click_box $(xs_cell 2); keep click-while-answer-shown "$CLOCK"
+xs_click $XS_ANSWER_BUTTON; keep answer-hidden "$CLOCK"
+xs_click $XS_STEP_UP_BUTTON; keep stepped-up "$CLOCK"
+xs_click $XS_SET_UP_BUTTON; set_up_at=$(date +%s%N); keep puzzle-2 "$CLOCK"
 # A click in the number box gives it the keyboard; the board is one step
 # back from there.
 xs_click $(_xs_centre $XS_NUMBER_BOX)
-xdotool key shift+Tab Right Right Down; keep keyboard-ring
-xdotool key 2 space; keep key-pick-and-place
-xdotool key Tab Tab Tab Tab Tab Tab; keep palette-ring
-# Ten starting cells, each clicked once: ten mistakes.
-for cell in 3 9 11 13 18 19 24 26 32 33; do xs_click_box $(xs_cell $cell); done; keep loss
-xs_click_box $(xs_cell 4); keep click-after-loss
+xdotool key shift+Tab Right Right Down; keep keyboard-ring "$CLOCK"
+xdotool key 2 space; keep key-pick-and-place "$CLOCK"
+xdotool key Tab Tab Tab Tab Tab Tab; keep palette-ring "$CLOCK"
+# Ten starting cells, each clicked once, 12 seconds after the set-up: the
+# tenth mistake stops the clock and empties the time box, and each click
+# after it shows the time again.
+wait_until_after "$set_up_at" 12
+for cell in 3 9 11 13 18 19 24 26 32 33; do xs_click_box $(xs_cell $cell); done; keep loss "$LOSS_SECONDS"
+xs_click_box $(xs_cell 4); keep click-after-loss "$LOSS_SECONDS"
 
-# A win by keys: the number box, Return, then every empty cell.
+# A win by keys: the number box, Return, then every empty cell, the last
+# one (the bottom right) 12 seconds after the set-up, and Tab back to the
+# number box.
 xs_click $(_xs_centre $XS_NUMBER_BOX)
-keys=(ctrl+a 2 Return shift+Tab Home Up Up Up Up Up Up Up Up)
-for cell in {0..80}; do
+xdotool key ctrl+a 2 Return
+set_up_at=$(date +%s%N)
+keys=(shift+Tab Home Up Up Up Up Up Up Up Up)
+for cell in {0..79}; do
     [[ ${GIVENS:cell:1} == 0 ]] && keys+=("${SOLUTION:cell:1}" space)
-    if ((cell == 80)); then keys+=(Tab); elif ((cell % 9 < 8)); then keys+=(Right); else keys+=(Down Home); fi
+    if ((cell % 9 < 8)); then keys+=(Right); else keys+=(Down Home); fi
 done
-xdotool key --delay 15 "${keys[@]}"
-keep win
+xdotool key --delay 15 "${keys[@]}" "${SOLUTION:80:1}"
+wait_until_after "$set_up_at" 12
+xdotool key space Tab
+keep win "$CARET" "$WIN_SECONDS"

@@ -235,6 +235,21 @@ xs_save_window() {
     echo "screenshot: $(realpath "$1")"
 }
 
+# Compares picture $2 with picture $1, pixel for pixel, and says so as step
+# $4; where they differ, it fails and leaves the differing pixels, in red,
+# in picture $3.
+xs_same_picture() {
+    local differ
+    differ=$(compare -metric AE "$1" "$2" "$3" 2>&1) || true
+    if [[ $differ == 0 ]]; then
+        rm -f "$3"
+        xs_note "ok: $4: the same picture"
+        return 0
+    fi
+    echo "FAIL: $4: $differ pixels differ from $1; see $2 and $3" >&2
+    return 1
+}
+
 # Writes the rectangle x y w h of the latest screenshot to stdout as MIFF,
 # for further measuring.
 _xs_crop() {
