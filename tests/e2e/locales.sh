@@ -33,13 +33,6 @@ for font in "${JAPANESE_FONTS[@]}"; do
         xs_fail "no font ${font%%|*} is installed (tools/install-dependencies installs it)"
 done
 
-# Paints the time box black in $1, in place.
-mask_time_box() {
-    local x y w h
-    read -r x y w h <<<"$XS_TIME_BOX"
-    mogrify -fill black -draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))" "$1"
-}
-
 # Runs the game with font configuration $1 under locale $2 and keeps its
 # window, time box masked, after set-up as $3-setup.png and after the tenth
 # mistake as $3-lost.png.
@@ -56,8 +49,8 @@ play_to_the_tenth_mistake() {
     xs_expect "the tenth mistake empties the time box" xs_is_colour $XS_TIME_BOX 255 255 255
     xs_save_window "$3-lost.png" >/dev/null
     xs_stop_game
-    mask_time_box "$3-setup.png"
-    mask_time_box "$3-lost.png"
+    xs_mask "$3-setup.png" $XS_TIME_BOX
+    xs_mask "$3-lost.png" $XS_TIME_BOX
 }
 
 failures=0
@@ -71,16 +64,8 @@ for font_set in "${FONT_SETS[@]}"; do
         play_to_the_tenth_mistake "$config" "$lang" "$name"
         [[ -n ${reference:-} ]] || reference=$name # C.UTF-8, this machine's fonts
         for stage in setup lost; do
-            differ=$(compare -metric AE "$reference-$stage.png" "$name-$stage.png" \
-                     "$name-$stage-diff.png" 2>&1) || true
-            if [[ $differ == 0 ]]; then
-                xs_note "ok: $lang, ${font_set%%|*}, $stage: the same window"
-                rm -f "$name-$stage-diff.png"
-            else
-                echo "FAIL: $lang, ${font_set%%|*}, $stage: $differ pixels differ from C.UTF-8;" \
-                     "see $name-$stage.png and $name-$stage-diff.png" >&2
-                failures=$((failures + 1))
-            fi
+            xs_same_picture "$reference-$stage.png" "$name-$stage.png" \
+                "$lang, ${font_set%%|*}, $stage" || failures=$((failures + 1))
         done
     done
     row=$((row + 1))
