@@ -1,10 +1,13 @@
 #include "desktop/bell.h"
 #include "desktop/commandline.h"
 #include "desktop/displaycheck.h"
+#include "desktop/ownlook.h"
 #include "desktop/platformchoice.h"
+#include "desktop/windowdestroyed.h"
 #include "desktop/windowplacement.h"
 #include "window/accessibility.h"
 #include "window/gamewindow.h"
+#include "window/windowfont.h"
 
 #include <QApplication>
 
@@ -40,11 +43,13 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, argv);
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TORVENKA_APP_ID));
+    keepOwnLook(WindowLayout::toolkitFont());
 
     Bell bell([] { QApplication::beep(); });
     GameWindow window;
     window.setBeeper([&bell] { bell.ring(); });
     placeWhenFirstOnScreen(window);
+    endWhenDestroyedByAnotherClient(window);
     window.show();
     return app.exec();
 }

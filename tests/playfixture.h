@@ -5,14 +5,21 @@
 // instead of by the wall clock. Clicks go to the top-level window at a
 // point, so Qt picks the control under it.
 
+#include "desktop/ownlook.h"
+#include "desktop/windowdestroyed.h"
 #include "desktop/windowplacement.h"
 #include "window/gamewindow.h"
+#include "window/windowfont.h"
 
 #include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QTest>
 
 struct PlayFixture {
+    // The game's own look, kept before the window is built.
+    struct OwnLook {
+        OwnLook() { keepOwnLook(WindowLayout::toolkitFont()); }
+    } ownLook;
     GameWindow window;
     const Game &game = window.game();
     int beeps = 0;
@@ -21,6 +28,7 @@ struct PlayFixture {
     {
         window.setBeeper([this] { ++beeps; });
         placeWhenFirstOnScreen(window);
+        endWhenDestroyedByAnotherClient(window);
         // Seconds pass only when a test calls tick().
         window.clock->setDrivenByWallClock(false);
         window.show();

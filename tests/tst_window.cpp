@@ -8,6 +8,7 @@
 
 #include <QFontInfo>
 #include <QScreen>
+#include <QStyleFactory>
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +32,43 @@ private slots:
     void pictureIsSharedAndDrawnUnscaledAtTopLeft();
     void clock_data();
     void clock();
+    void keepsItsLookWhateverTheDesktopHandsQt_data();
+    void keepsItsLookWhateverTheDesktopHandsQt();
 };
+
+namespace {
+
+// The window after set-up, as the player sees it.
+QImage windowAfterSetUp()
+{
+    PlayFixture w;
+    w.click(w.window.setUpButton);
+    return w.window.grab().toImage();
+}
+
+// How many pixels of two pictures of the same size differ.
+int pixelsDiffering(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        qFatal("pictures of different sizes");
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
+// What Qt's GTK platform theme hands the application under GNOME's
+// Adwaita-dark: a grey ground with light text.
+QPalette darkDesktopPalette()
+{
+    QPalette palette(QColor(240, 240, 240), QColor(50, 50, 50));
+    palette.setColor(QPalette::Base, QColor(36, 36, 36));
+    palette.setColor(QPalette::Text, QColor(240, 240, 240));
+    return palette;
+}
+
+} // namespace
 
 // The title and size are checked against e2e/window-places by
 // tst_windowplaces.
@@ -265,6 +302,37 @@ void WindowTest::clock()
     const QTimer *wallClock = clock.findChild<QTimer *>();
     QCOMPARE(wallClock->isActive(), wallClockTicks);
     QCOMPARE(wallClock->interval(), 1000); // a tick is a second
+}
+
+// Every colour of the window was chosen against the toolkit's own light
+// look, and ▲ and ▼ fill their buttons in its font: what a desktop hands Qt
+// (a dark palette, its own font or style) must change none of it. Under a
+// dark GTK theme the window's ground turned dark grey, and a 24-point
+// desktop font ran ▲ and ▼ past their buttons.
+void WindowTest::keepsItsLookWhateverTheDesktopHandsQt_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("style");
+    const QPalette ownPalette = QApplication::palette();
+    const QFont ownFont = QApplication::font();
+    QTest::newRow("a dark palette changes nothing") << darkDesktopPalette() << ownFont << u"Fusion"_s;
+    QTest::newRow("a 24-point bold font changes nothing")
+        << ownPalette << QFont(u"DejaVu Sans"_s, 24, QFont::Bold) << u"Fusion"_s;
+    QTest::newRow("another style changes nothing") << ownPalette << ownFont << u"Windows"_s;
+}
+
+void WindowTest::keepsItsLookWhateverTheDesktopHandsQt()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(QFont, font);
+    QFETCH(QString, style);
+    const QImage asDrawn = windowAfterSetUp();
+    // As a desktop's platform theme hands them to the application.
+    QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(palette);
+    QApplication::setFont(font);
+    QCOMPARE(pixelsDiffering(windowAfterSetUp(), asDrawn), 0);
 }
 
 void WindowTest::cleanup()

@@ -1,6 +1,5 @@
 #include "window/windowfont.h"
 
-#include <QGuiApplication>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
@@ -88,17 +87,17 @@ bool resolvesForEnglish()
     return english;
 }
 
-// The toolkit's default family (a generic one, such as Sans Serif) as
-// fontconfig resolves it for English; empty where the toolkit resolves it
-// so itself. Resolved for the locale's language it becomes a Japanese face
-// under ja_JP, and the ▲ and ▼ it sets would change with the locale.
+// The toolkit's default family (a generic one, Sans Serif) as fontconfig
+// resolves it for English; empty where the toolkit resolves it so itself.
+// Resolved for the locale's language it becomes a Japanese face under
+// ja_JP, and the ▲ and ▼ it sets would change with the locale.
 QString latinDefaultFamily()
 {
     static const QString family = [] {
         if (resolvesForEnglish())
             return QString();
         const FcOwned<FcPattern> pattern(FcPatternCreate());
-        FcPatternAddString(pattern.get(), FC_FAMILY, fcText(QGuiApplication::font().family().toUtf8()));
+        FcPatternAddString(pattern.get(), FC_FAMILY, fcText(toolkitFont().family().toUtf8()));
         FcPatternAddString(pattern.get(), FC_LANG, fcText("en"));
         FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
         FcDefaultSubstitute(pattern.get());
@@ -112,14 +111,24 @@ QString latinDefaultFamily()
 
 } // namespace
 
+QFont toolkitFont()
+{
+    QFont font(u"Sans Serif"_s, 9);
+    // Set, so that nothing of a desktop's font comes through.
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    return font;
+}
+
 QFont windowFont(const FontSpec &style)
 {
-    QFont font;
     if (style.points == 0) {
+        QFont font = toolkitFont();
         if (!latinDefaultFamily().isEmpty())
             font.setFamily(latinDefaultFamily());
         return font;
     }
+    QFont font;
     if (!japaneseFamily().isEmpty())
         font.setFamily(japaneseFamily());
     // Sized in pixels as at 96 dots per inch, like every place in the tables,

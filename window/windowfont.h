@@ -11,15 +11,20 @@
 
 namespace WindowLayout {
 
-// Point size 0 keeps the toolkit's default font.
+// Point size 0 is the toolkit's own default font.
 struct FontSpec {
     double points = 0;
     bool bold = false;
     bool italic = false;
 };
 
+// Qt's own default font, Sans Serif at 9 points, as Qt sets a window where
+// no desktop theme hands it a font: the ▲ and ▼ were drawn in it, and a
+// desktop's larger font would run them past their buttons.
+QFont toolkitFont();
+
 // The window's Japanese proportional Gothic at the given size; at point size
-// 0, the toolkit's default face, as it is in an English locale.
+// 0, the toolkit's default font, in its face as in an English locale.
 QFont windowFont(const FontSpec &style);
 
 } // namespace WindowLayout

@@ -33,13 +33,6 @@ for font in "${JAPANESE_FONTS[@]}"; do
         xs_fail "no font ${font%%|*} is installed (tools/install-dependencies installs it)"
 done
 
-# Paints the time box black in $1, in place.
-mask_time_box() {
-    local x y w h
-    read -r x y w h <<<"$XS_TIME_BOX"
-    mogrify -fill black -draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))" "$1"
-}
-
 # Runs the game with font configuration $1 under locale $2 and keeps its
 # window, time box masked, after set-up as $3-setup.png and after the tenth
 # mistake as $3-lost.png.
@@ -56,8 +49,8 @@ play_to_the_tenth_mistake() {
     xs_expect "the tenth mistake empties the time box" xs_is_colour $XS_TIME_BOX 255 255 255
     xs_save_window "$3-lost.png" >/dev/null
     xs_stop_game
-    mask_time_box "$3-setup.png"
-    mask_time_box "$3-lost.png"
+    xs_mask "$3-setup.png" $XS_TIME_BOX
+    xs_mask "$3-lost.png" $XS_TIME_BOX
 }
 
 failures=0

@@ -41,16 +41,6 @@ for mistake in second third; do
 done
 xs_save_window "$XS_NAME-final.png"
 
-game_ended() {
-    ! kill -0 "$XS_GAME_PID" 2>/dev/null || { echo "the game still runs"; return 1; }
-}
 xdotool windowactivate --sync "$XS_WIN" key alt+F4
-closed=$(date +%s%N)
-XS_TIMEOUT=$ENDS_WITHIN xs_wait_until "the game ends within $ENDS_WITHIN s of its window closing" game_ended
-xs_note "ok: the game ended $((($(date +%s%N) - closed) / 1000000)) ms after its window was closed"
-status=0
-wait "$XS_GAME_PID" || status=$?
-XS_GAME_PID=''
-((status == 0)) || xs_fail "the game ended with status $status"
-xs_note "ok: with exit status 0"
+xs_expect_game_ends $ENDS_WITHIN "its window was closed"
 ss_resume_sound_server

@@ -1,7 +1,8 @@
 #!/bin/bash
 # shellcheck disable=SC2046,SC2086 # rectangles split into x y w h on purpose
 # The game's window comes up with its title and inner size, the palette shows
-# the nine brush characters and the swatch its pale blue.
+# the nine brush characters and the swatch its pale blue; when another client
+# destroys the window, the game ends within 2 seconds.
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 
@@ -19,3 +20,8 @@ for k in {0..8}; do
 done
 
 xs_save_window "$XS_NAME-final.png"
+
+# Another client destroys the window, as some session tools do: the game
+# ends, as when a window manager closes it, and does not run on unseen.
+xdotool windowclose "$XS_WIN"
+xs_expect_game_ends 2 "another client destroyed its window"

@@ -149,6 +149,25 @@ xs_stop_game() {
     XS_GAME_PID='' XS_WIN=''
 }
 
+_xs_game_ended() {
+    ! kill -0 "$XS_GAME_PID" 2>/dev/null || { echo "the game still runs"; return 1; }
+}
+
+# Call right after what should end the game, described by $2: the game must
+# end within $1 seconds, with exit status 0.
+xs_expect_game_ends() {
+    local within=$1 after=$2 since status=0 took
+    since=$(date +%s%N)
+    xs_wait_until "the game ends after $after" _xs_game_ended
+    took=$((($(date +%s%N) - since) / 1000000))
+    wait "$XS_GAME_PID" || status=$?
+    XS_GAME_PID='' XS_WIN=''
+    ((took <= within * 1000)) || xs_fail "the game ended $took ms after $after, wanted within $within s"
+    xs_note "ok: the game ended $took ms after $after"
+    ((status == 0)) || xs_fail "the game ended with status $status"
+    xs_note "ok: with exit status 0"
+}
+
 # Writes to file $1 a fontconfig configuration of this machine's fonts less
 # those whose files match the globs $2...; the game started with
 # FONTCONFIG_FILE=$1 sees only the rest.
@@ -233,6 +252,19 @@ xs_shot() {
 xs_save_window() {
     convert "$XS_SHOT" "$1"
     echo "screenshot: $(realpath "$1")"
+}
+
+# Paints black, in picture file $1, the rectangles that follow as x y w h
+# (what may change between two pictures of the same window: the clock, a
+# blinking text cursor).
+xs_mask() {
+    local file=$1 draws=()
+    shift
+    while (($# >= 4)); do
+        draws+=(-draw "rectangle $1,$2 $(($1 + $3 - 1)),$(($2 + $4 - 1))")
+        shift 4
+    done
+    mogrify -fill black "${draws[@]}" "$file"
 }
 
 # Compares picture $2 with picture $1, pixel for pixel, and says so as step
