@@ -119,7 +119,7 @@ def main():
     if len(cells) != 81:
         fail(f"{len(cells)} named cells, wanted 81")
     palette_list = [n for n in nodes if n.name == "使用することわざ"
-                    and n.getRole() == pyatspi.ROLE_LIST]
+                    and n.getRole() == pyatspi.ROLE_PANEL]
     spoken = ["暑 あつ", "ひらがなの さ", "寒 さむ", "カタカナの サ", "ひらがなの も",
               "彼 ひ", "岸 がん", "ひらがなの ま", "ひらがなの で"]
     if not palette_list or [c.name for c in palette_list[0]] != spoken:
