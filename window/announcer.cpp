@@ -22,6 +22,8 @@ NewsBar::NewsBar(QWidget *window)
     : QWidget(window)
 {
     makeUnseen(this);
+    // Shown with the first news: the window starts with its own widgets only.
+    hide();
 }
 
 Announcer::Announcer(QWidget *window)
@@ -46,6 +48,7 @@ void Announcer::sayWhatWasTold()
     m_told.clear();
     // Appearing is what a reader says; the name it reads is the news.
     hide();
+    parentWidget()->show();
     show();
     emit announced(m_news);
 }

@@ -42,7 +42,7 @@ private:
 };
 
 // The announcer's status bar: a point at the window's top left that draws
-// nothing, takes no click and no focus.
+// nothing, takes no click and no focus, hidden until the first news.
 class NewsBar : public QWidget
 {
     Q_OBJECT
