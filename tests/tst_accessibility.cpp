@@ -24,6 +24,7 @@ QWidget *controlNamed(const GameWindow &g, const QString &name)
         {u"set-up button"_s, g.setUpButton}, {u"step-up button"_s, g.stepUpButton},
         {u"step-down button"_s, g.stepDownButton}, {u"board"_s, g.boardCursor},
         {u"palette"_s, g.paletteCursor},     {u"message"_s, g.messageLabel},
+        {u"news"_s, g.findChild<Announcer *>()}, {u"news bar"_s, g.findChild<NewsBar *>()},
     };
     return controls.value(name);
 }
@@ -106,8 +107,17 @@ void AccessibilityTest::namesAndRoles_data()
                                           << int(QAccessible::Button) << u""_s;
     QTest::newRow("▼ says what it does") << u""_s << u"step-down button"_s << u"問題番号を減らす"_s
                                           << int(QAccessible::Button) << u""_s;
-    QTest::newRow("the board") << u""_s << u"board"_s << u"盤面"_s << int(QAccessible::List) << u""_s;
-    QTest::newRow("the palette") << u""_s << u"palette"_s << u"使用することわざ"_s << int(QAccessible::List) << u""_s;
+    // Groups, not lists: Orca says a list's size on entering it and walks
+    // its items on every move.
+    QTest::newRow("the board") << u""_s << u"board"_s << u"盤面"_s << int(QAccessible::Grouping) << u""_s;
+    QTest::newRow("the palette") << u""_s << u"palette"_s << u"使用することわざ"_s << int(QAccessible::Grouping)
+                                 << u""_s;
+    // Orca says "通知" before a notification, but for one in a status bar.
+    QTest::newRow("the news is a notification") << u"Return"_s << u"news"_s
+                                                << u"第1問を並べました。　お手つきは10回までです。"_s
+                                                << int(QAccessible::Notification) << u""_s;
+    QTest::newRow("the news lies in a status bar") << u""_s << u"news bar"_s << u""_s
+                                                   << int(QAccessible::StatusBar) << u""_s;
     QTest::newRow("the message after a loss") << keysForMistakes(10) << u"message"_s
                                               << u"お手つきを１０回したのでやり直しです。"_s
                                               << int(QAccessible::StaticText) << u""_s;

@@ -65,12 +65,17 @@ private:
     }
 };
 
-// The board or the palette: a list of its boxes.
-class AccessibleBoxList : public QAccessibleWidget
+// The board or the palette: a group (a panel on the accessibility bus) of
+// its boxes, not a list. Orca 43 leaves a panel whose first child is a list
+// item out of what it says; of a list it says "List with 81 items" on
+// entering, and on every move, for braille, walks its items until it finds
+// the focused one (Qt 6.4 offers no selection to ask instead): on the last
+// row, some 760 calls over the bus for a move instead of 440.
+class AccessibleBoxGroup : public QAccessibleWidget
 {
 public:
-    explicit AccessibleBoxList(BoxCursor *cursor)
-        : QAccessibleWidget(cursor, QAccessible::List)
+    explicit AccessibleBoxGroup(BoxCursor *cursor)
+        : QAccessibleWidget(cursor, QAccessible::Grouping)
     {
     }
 
@@ -133,16 +138,22 @@ public:
 private:
     PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
     // Cells belong to the board's cursor, palette boxes to the palette's:
-    // the cursor beside them that lists them.
+    // the cursor beside them that lists them. A reader asks for the state
+    // and parent many times a move, so the cursor is looked for once.
     const BoxCursor *cursorOf() const
     {
-        if (box()->role() != PictureBox::Role::Cell && box()->role() != PictureBox::Role::PaletteBox)
-            return nullptr;
-        for (const BoxCursor *cursor : box()->parentWidget()->findChildren<BoxCursor *>(Qt::FindDirectChildrenOnly))
-            if (std::find(cursor->boxes().begin(), cursor->boxes().end(), box()) != cursor->boxes().end())
-                return cursor;
-        return nullptr;
+        if (!m_cursorSought) {
+            m_cursorSought = true;
+            if (box()->role() == PictureBox::Role::Cell || box()->role() == PictureBox::Role::PaletteBox)
+                for (const BoxCursor *cursor : box()->parentWidget()->findChildren<BoxCursor *>(Qt::FindDirectChildrenOnly))
+                    if (std::find(cursor->boxes().begin(), cursor->boxes().end(), box()) != cursor->boxes().end())
+                        m_cursor = cursor;
+        }
+        return m_cursor;
     }
+
+    mutable const BoxCursor *m_cursor = nullptr;
+    mutable bool m_cursorSought = false;
 };
 
 // News, as a notification named with it (see Announcer).
@@ -202,10 +213,12 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new AccessibleAnswerButton(static_cast<QPushButton *>(object));
     if (className == u"Announcer"_s)
         return new AccessibleAnnouncer(static_cast<Announcer *>(object));
+    if (className == u"NewsBar"_s)
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StatusBar);
     if (className == u"GameWindow"_s)
         return new AccessibleGameWindow(static_cast<QWidget *>(object));
     if (className == u"BoxCursor"_s)
-        return new AccessibleBoxList(static_cast<BoxCursor *>(object));
+        return new AccessibleBoxGroup(static_cast<BoxCursor *>(object));
     if (className == u"PictureBox"_s)
         return new AccessiblePictureBox(static_cast<PictureBox *>(object));
     return nullptr;

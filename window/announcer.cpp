@@ -5,12 +5,31 @@
 
 using namespace Qt::StringLiterals;
 
-Announcer::Announcer(QWidget *window)
+namespace {
+
+// A point at the top left of its parent that neither a player nor the mouse
+// notices.
+void makeUnseen(QWidget *widget)
+{
+    widget->setGeometry(0, 0, 1, 1);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace
+
+NewsBar::NewsBar(QWidget *window)
     : QWidget(window)
 {
-    setGeometry(0, 0, 1, 1);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
+    makeUnseen(this);
+    // Shown with the first news: the window starts with its own widgets only.
+    hide();
+}
+
+Announcer::Announcer(QWidget *window)
+    : QWidget(new NewsBar(window))
+{
+    makeUnseen(this);
     hide();
 }
 
@@ -29,6 +48,7 @@ void Announcer::sayWhatWasTold()
     m_told.clear();
     // Appearing is what a reader says; the name it reads is the news.
     hide();
+    parentWidget()->show();
     show();
     emit announced(m_news);
 }

@@ -14,6 +14,10 @@
 //
 // News told while one key or click is handled is said together, once that
 // is done, as one utterance: a reader cuts off a notification with the next.
+//
+// Orca says "通知" (notification) before each, some two hundred times a
+// game, unless the notification lies in a status bar: the announcer lies in
+// a NewsBar, which a screen reader finds as one.
 class Announcer : public QWidget
 {
     Q_OBJECT
@@ -35,4 +39,13 @@ private:
 
     QStringList m_told; // not yet said
     QString m_news;
+};
+
+// The announcer's status bar: a point at the window's top left that draws
+// nothing, takes no click and no focus, hidden until the first news.
+class NewsBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit NewsBar(QWidget *window);
 };

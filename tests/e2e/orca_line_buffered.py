@@ -2,9 +2,10 @@
 """Runs Debian's Orca exactly as /usr/bin/orca does, with one difference: the
 debug file given by --debug-file is written line by line, so a test can read
 each "SPEECH OUTPUT" line as Orca speaks it (Orca's own open() buffers the
-file until some kilobytes have piled up).
+file until some kilobytes have piled up). Without --debug-file, Orca runs
+without a debug file, as a player runs it (a measurement of its speed).
 
-    orca_line_buffered.py --debug-file FILE [orca's other options]
+    orca_line_buffered.py [--debug-file FILE] [orca's other options]
 """
 import builtins
 import importlib.machinery
@@ -26,9 +27,6 @@ def main():
     launcher = load_orca_launcher()
     debug_file = next((a.split("=", 1)[1] if "=" in a else sys.argv[i + 1]
                        for i, a in enumerate(sys.argv) if a.startswith("--debug-file")), None)
-    if debug_file is None:
-        sys.exit("usage: orca_line_buffered.py --debug-file FILE [orca options]")
-
     # The launcher opens the debug file with the builtin open(): hand it a
     # line-buffered one instead.
     real_open = builtins.open

@@ -26,13 +26,14 @@ readonly SOLUTION2=2987146356178539245346921781695783427524368198439215674751692
 # Tab goes board, number box, ▲, ▼, 問題セット, 解答を見る, palette.
 steps=(
     # keys                          | Orca says (each |-separated part, in order;
-    #                                 通知 is how Orca begins a notification)
+    #                                 a part "!words": nothing said has them)
     "Return                         | 第1問を並べました|お手つきは10回までです。"
     "Up                             | 問題番号 2"
     "Down                           | 問題番号 1"
     "Tab space                      | 問題番号 2"
     "Tab space                      | 問題番号 1"
-    "shift+Tab shift+Tab shift+Tab  | 1行1列 空き"
+    # Entering the board or the palette says the box, not a list's size.
+    "shift+Tab shift+Tab shift+Tab  | 1行1列 空き|!盤面|!List|!リスト"
     "Right                          | 1行2列 彼 ひ"
     "Left 9                         | ひらがなの で"
     "space                          | 1行1列 ひらがなの で"
@@ -54,10 +55,10 @@ steps=(
     "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space | 解答の表示中は置けません"
     "r                              | 1行目 解答|ひらがなの ま"
     "Tab Tab Tab Tab Tab space      | 解答を隠しました"
-    "Tab                            | 暑 あつ"
+    "Tab                            | 暑 あつ|!使用することわざ|!List|!リスト"
     "Right                          | ひらがなの さ"
     "Right Right                    | カタカナの サ"
-    "space                          | 通知 4 カタカナの サ"
+    "space                          | 4 カタカナの サ"
     "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab | 1行3列 空き"
     "space space space space space space space space | お手つき 9回"
     "space                          | お手つき 10回|お手つきを10回したのでやり直しです。"
@@ -100,7 +101,8 @@ rs_wait_until_quiet
 
 trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; echo "${s%"${s##*[![:space:]]}"}"; }
 
-# Every part of $2 (|-separated) was spoken after line $1, in order.
+# Every part of $2 (|-separated) was spoken after line $1, in order, but
+# a part "!words": nothing spoken after line $1 has those words.
 _heard_in_order() {
     local spoken part rest parts
     spoken=$(rs_spoken_since "$1" | tr '\n' '\v')
@@ -108,7 +110,9 @@ _heard_in_order() {
     IFS='|' read -ra parts <<<"$2"
     for part in "${parts[@]}"; do
         part=$(trim "$part")
-        if [[ $rest != *"$part"* ]]; then
+        if [[ $part == "!"* ]]; then
+            [[ $spoken != *"${part#!}"* ]] || { echo "\"${part#!}\" said in: $(tr '\v' ' ' <<<"$spoken")"; return 1; }
+        elif [[ $rest != *"$part"* ]]; then
             echo "no \"$part\" in: $(tr '\v' ' ' <<<"$spoken")"
             return 1
         fi
@@ -143,6 +147,10 @@ done
 # itself: no other spoken line gives minutes and seconds.
 clock_lines=$(rs_spoken_since 0 | grep -c '[0-9]分[0-9]*秒' || true)
 ((clock_lines <= 2)) || { echo "FAIL: the clock was read $clock_lines times, asked for twice" >&2; failures=$((failures + 1)); }
+# News comes without Orca's "通知" (notification) before it: the game's
+# notifications lie in a status bar.
+notified=$(rs_spoken_since 0 | grep -c '^通知' || true)
+((notified == 0)) || { echo "FAIL: \"通知\" was said $notified times" >&2; failures=$((failures + 1)); }
 
 xs_shot
 xs_save_window "$XS_NAME-final.png"

@@ -119,7 +119,7 @@ def main():
     if len(cells) != 81:
         fail(f"{len(cells)} named cells, wanted 81")
     palette_list = [n for n in nodes if n.name == "使用することわざ"
-                    and n.getRole() == pyatspi.ROLE_LIST]
+                    and n.getRole() == pyatspi.ROLE_PANEL]
     # Each with the digit that picks it.
     spoken = [f"{digit} {name}" for digit, name in enumerate(
         ["暑 あつ", "ひらがなの さ", "寒 さむ", "カタカナの サ", "ひらがなの も",

@@ -58,20 +58,32 @@ _rs_orca_ready() {
     [[ -f $RS_DEBUG ]] && grep -q "$2" "$RS_DEBUG"
 }
 
+_rs_orca_heard() {
+    kill -0 "$1" 2>/dev/null || { tail -5 "$RS_DIR/orca.log"; return 2; }
+    ss_heard_after 0
+}
+
 # Orca, as a Japanese player runs it: its own settings (speech on, the
 # defaults otherwise) in a private home; its debug file written line by line.
-# Orca sometimes hangs as it shuts down: when the test ends, it gets 5
-# seconds, then is killed.
+# With without-debug-file, Orca writes none, as a player runs it (its debug
+# file slows it down), and has started once its greeting is heard: start
+# the sound server's recording first. Orca sometimes hangs as it shuts
+# down: when the test ends, it gets 5 seconds, then is killed.
 rs_start_orca() {
-    local home="$RS_DIR/home"
+    local home="$RS_DIR/home" debug=(--debug-file "$RS_DEBUG")
+    [[ ${1:-} == without-debug-file ]] && debug=()
     mkdir -p "$home/.local/share/orca"
     HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" GSETTINGS_BACKEND=memory \
         XDG_RUNTIME_DIR="$RS_DIR/speechd-runtime" LANG=ja_JP.UTF-8 LANGUAGE=ja \
         timeout --kill-after=5 1d \
         /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_line_buffered.py" \
-        --debug-file "$RS_DEBUG" >"$RS_DIR/orca.log" 2>&1 &
+        "${debug[@]}" >"$RS_DIR/orca.log" 2>&1 &
     xs_track $!
-    xs_wait_until "Orca starts" _rs_orca_ready $! "SPEECH OUTPUT"
+    if ((${#debug[@]})); then
+        xs_wait_until "Orca starts" _rs_orca_ready $! "SPEECH OUTPUT"
+    else
+        xs_wait_until "Orca greets" _rs_orca_heard $!
+    fi
     xs_note "Orca runs"
 }
 

@@ -50,6 +50,21 @@ ss_loudest_after() {
              { if (abs($1) > max) max = abs($1) } END { print max + 0 }'
 }
 
+# How many samples after byte $1 the first one louder than 1/30 of full
+# scale comes; nothing if none is.
+ss_first_loud_after() {
+    tail -c +$(($1 + 1)) "$SS_RECORDING" | od -An -v -td2 -w2 |
+        awk '$1 > 1000 || $1 < -1000 { print NR - 1; exit }'
+}
+
+# Nothing louder than 1/30 of full scale in the last $1 seconds recorded.
+ss_silent_for() {
+    local span bytes
+    span=$(awk -v s="$1" -v r=$SS_RATE 'BEGIN { print 2 * int(s * r) }')
+    bytes=$(ss_recorded_bytes)
+    ((span <= bytes)) && ! ss_heard_after $(((bytes - span) & ~1))
+}
+
 # At least $1 seconds have been recorded after byte $2.
 ss_has_recorded() {
     local bytes=$(($(ss_recorded_bytes) - $2)) wanted
