@@ -24,6 +24,7 @@ QWidget *controlNamed(const GameWindow &g, const QString &name)
         {u"set-up button"_s, g.setUpButton}, {u"step-up button"_s, g.stepUpButton},
         {u"step-down button"_s, g.stepDownButton}, {u"board"_s, g.boardCursor},
         {u"palette"_s, g.paletteCursor},     {u"message"_s, g.messageLabel},
+        {u"title"_s, g.titleLabel},
         {u"news"_s, g.findChild<Announcer *>()}, {u"news bar"_s, g.findChild<NewsBar *>()},
     };
     return controls.value(name);
@@ -62,6 +63,7 @@ private slots:
     void namesAndRoles_data();
     void namesAndRoles();
     void treeHoldsNoDecorationsAndEveryBoxIsNamed();
+    void captionsLieInOnePanel();
     void theCellUnderTheCursorHasTheReadersFocus();
     void answerButtonSaysWhetherTheAnswerIsShown();
     void whatHappensIsSaid_data();
@@ -118,6 +120,8 @@ void AccessibilityTest::namesAndRoles_data()
                                                 << int(QAccessible::Notification) << u""_s;
     QTest::newRow("the news lies in a status bar") << u""_s << u"news bar"_s << u""_s
                                                    << int(QAccessible::StatusBar) << u""_s;
+    QTest::newRow("a caption reads as it shows") << u""_s << u"title"_s << u"Torvenka"_s
+                                                 << int(QAccessible::StaticText) << u""_s;
     QTest::newRow("the message after a loss") << keysForMistakes(10) << u"message"_s
                                               << u"お手つきを１０回したのでやり直しです。"_s
                                               << int(QAccessible::StaticText) << u""_s;
@@ -164,6 +168,34 @@ void AccessibilityTest::treeHoldsNoDecorationsAndEveryBoxIsNamed()
     }
     QCOMPARE(cells, GameWindow::CellCount);
     qInfo("%d nodes in the tree", nodes);
+}
+
+// Orca looks through the window's children on every move: the fixed
+// captions make one child, a panel, and are each found inside it; the
+// message, which changes, stays a child of the window.
+void AccessibilityTest::captionsLieInOnePanel()
+{
+    PlayFixture w;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&w.window);
+    QList<QObject *> inPanel, inWindow;
+    int panels = 0;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        inWindow << child->object();
+        if (child->object())
+            continue;
+        ++panels;
+        QCOMPARE(child->role(), QAccessible::Grouping);
+        for (int k = 0; k < child->childCount(); ++k) {
+            inPanel << child->child(k)->object();
+            QCOMPARE(child->child(k)->parent(), child);
+        }
+    }
+    QCOMPARE(panels, 1);
+    QVERIFY(inWindow.contains(w.window.messageLabel));
+    for (Label *label : w.window.findChildren<Label *>(Qt::FindDirectChildrenOnly))
+        if (label != w.window.messageLabel)
+            QVERIFY2(inPanel.contains(label) && !inWindow.contains(label), qPrintable(label->text()));
 }
 
 // The answer button is a toggle to a screen reader, pressed while the answer

@@ -33,35 +33,141 @@ bool inTree(const QWidget *widget)
     return !box || box->role() == PictureBox::Role::Swatch;
 }
 
+bool isCaption(const QWidget *widget)
+{
+    const auto *window = qobject_cast<const GameWindow *>(widget->parentWidget());
+    return window && widget != window->messageLabel && qobject_cast<const Label *>(widget);
+}
+
+// The window's fixed captions (all labels but the message), gathered in one
+// panel that no widget stands for. Orca looks through the window's
+// children for dialogs on every focus change, three questions over the bus
+// a child; a single panel spares it those of a dozen captions, which a
+// reader still finds inside it.
+class AccessibleCaptions : public QAccessibleInterface
+{
+public:
+    explicit AccessibleCaptions(QWidget *window)
+        : m_window(window)
+    {
+    }
+
+    bool isValid() const override { return true; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_window->windowHandle(); }
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation = QAccessible::AllRelations) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (QWidget *caption : captions())
+            if (caption->isVisible() && QRect(caption->mapToGlobal(QPoint()), caption->size()).contains(x, y))
+                return QAccessible::queryAccessibleInterface(caption);
+        return nullptr;
+    }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_window); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> all = captions();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
+    }
+    int childCount() const override { return int(captions().size()); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(captions().indexOf(child->object())) : -1;
+    }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? u"案内"_s : QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        QRect all;
+        for (QWidget *caption : captions())
+            all |= QRect(caption->mapToGlobal(QPoint()), caption->size());
+        return all;
+    }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::State state() const override { return QAccessible::State(); }
+
+private:
+    QList<QWidget *> captions() const
+    {
+        QList<QWidget *> all;
+        for (QWidget *w : m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (isCaption(w))
+                all << w;
+        return all;
+    }
+
+    QWidget *m_window;
+};
+
 // The window lists its controls but leaves out decorations, and the cells
-// and palette boxes, which belong to the board and palette cursors.
+// and palette boxes, which belong to the board and palette cursors; its
+// captions lie in a panel of their own, where the first of them was.
 class AccessibleGameWindow : public QAccessibleWidget
 {
 public:
     explicit AccessibleGameWindow(QWidget *window)
         : QAccessibleWidget(window, QAccessible::Window)
+        , m_captions(new AccessibleCaptions(window))
+        , m_captionsId(QAccessible::registerAccessibleInterface(m_captions))
     {
     }
+    ~AccessibleGameWindow() override { QAccessible::deleteAccessibleInterface(m_captionsId); }
 
     int childCount() const override { return int(children().size()); }
     QAccessibleInterface *child(int index) const override
     {
-        const QList<QWidget *> all = children();
-        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
+        const QList<QAccessibleInterface *> all = children();
+        return index >= 0 && index < all.size() ? all[index] : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return child ? int(children().indexOf(child->object())) : -1;
+        return int(children().indexOf(const_cast<QAccessibleInterface *>(child)));
     }
 
 private:
-    QList<QWidget *> children() const
+    QList<QAccessibleInterface *> children() const
     {
-        QList<QWidget *> shown;
-        for (QWidget *w : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (inTree(w))
-                shown << w;
+        QList<QAccessibleInterface *> shown;
+        for (QWidget *w : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (isCaption(w)) {
+                if (!shown.contains(m_captions))
+                    shown << m_captions;
+            } else if (inTree(w)) {
+                shown << QAccessible::queryAccessibleInterface(w);
+            }
+        }
         return shown;
+    }
+
+    QAccessibleInterface *m_captions;
+    QAccessible::Id m_captionsId;
+};
+
+// A caption, which a screen reader finds in the captions' panel.
+class AccessibleCaption : public QAccessibleWidget
+{
+public:
+    explicit AccessibleCaption(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<QLabel *>(widget())->text() : QAccessibleWidget::text(t);
+    }
+    QAccessibleInterface *parent() const override
+    {
+        QAccessibleInterface *window = QAccessibleWidget::parent();
+        for (int i = 0; window && i < window->childCount(); ++i)
+            if (window->child(i)->indexOfChild(this) >= 0)
+                return window->child(i);
+        return window;
     }
 };
 
@@ -221,6 +327,8 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new AccessibleBoxGroup(static_cast<BoxCursor *>(object));
     if (className == u"PictureBox"_s)
         return new AccessiblePictureBox(static_cast<PictureBox *>(object));
+    if (className == u"Label"_s && isCaption(static_cast<QWidget *>(object)))
+        return new AccessibleCaption(static_cast<QLabel *>(object));
     return nullptr;
 }
 
