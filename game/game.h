@@ -28,6 +28,11 @@ public:
         PuzzleBook::SymbolSet set = PuzzleBook::SymbolSet::Puzzle1;
         // The proverb's character the picture shows.
         char16_t character() const { return PuzzleBook::symbolCharacters(set)[number - 1]; }
+        // The same as text, or nothing for no symbol.
+        static QString textOf(const std::optional<Symbol> &symbol)
+        {
+            return symbol ? QString(QChar(symbol->character())) : QString();
+        }
         friend bool operator==(const Symbol &, const Symbol &) = default;
     };
 

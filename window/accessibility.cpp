@@ -354,7 +354,7 @@ public:
         connect(&w, &GameWindow::cellPlayed, this, &NewsWatcher::cellPlayed);
         connect(&w, &GameWindow::picked, this, [this] {
             const std::optional<Game::Symbol> picked = w.game().picked();
-            tell(SpokenNews::pick(picked->number, characterOf(picked)));
+            tell(SpokenNews::pick(picked->number, Game::Symbol::textOf(picked)));
         });
         connect(&w, &GameWindow::setUpDone, this, [this](bool laidOut) {
             tell(SpokenNews::setUp(w.puzzleNumberBox->text(), laidOut));
@@ -377,18 +377,13 @@ public:
 private:
     void tell(const QString &news) { announcer->announce(news); }
 
-    static QString characterOf(const std::optional<Game::Symbol> &symbol)
-    {
-        return symbol ? QString(QChar(symbol->character())) : QString();
-    }
-
     void cellPlayed(int cell, Game::Outcomes outcome)
     {
         // A click the answer in front took: say why nothing happened.
         if (!outcome && w.game().answerShown())
             tell(SpokenNews::placingUnderAnswer());
         if (outcome & Game::Outcome::Placed)
-            tell(SpokenNews::placement(cell, characterOf(w.game().symbolAt(cell))));
+            tell(SpokenNews::placement(cell, Game::Symbol::textOf(w.game().symbolAt(cell))));
         if (outcome & Game::Outcome::Mistake) {
             // Where the symbol was not simply wrong, say what was.
             if (w.game().symbolAt(cell))

@@ -10,11 +10,6 @@ using PuzzleBook::Unit;
 namespace BoardReview {
 namespace {
 
-QString characterOf(const std::optional<Game::Symbol> &symbol)
-{
-    return symbol ? QString(QChar(symbol->character())) : QString();
-}
-
 // The blocks by where they lie, which a listener pictures more easily than
 // a number.
 const QString BlockNames[PuzzleBook::GridSide] = {
@@ -52,7 +47,7 @@ QString contents(const Game &game, Unit unit, int cell)
             continue;
         }
         sayEmptyRun();
-        said << SpokenNews::symbol(characterOf(shown));
+        said << SpokenNews::symbol(Game::Symbol::textOf(shown));
     }
     sayEmptyRun();
     const QString header = unitName(unit, cell) + (game.answerShown() ? u" 解答"_s : QString());
@@ -72,7 +67,7 @@ QString missing(const Game &game, Unit unit, int cell)
     for (int index = 0; index < Game::SymbolCount; ++index) {
         const Game::Symbol symbol = game.paletteSymbol(index);
         if (!present[symbol.number])
-            said << SpokenNews::numberedSymbol(symbol.number, characterOf(symbol));
+            said << SpokenNews::numberedSymbol(symbol.number, Game::Symbol::textOf(symbol));
     }
     if (said.isEmpty())
         return unitName(unit, cell) + u"は全部埋まっています。"_s;
@@ -96,7 +91,7 @@ QString stayed(const Game &game, int cell)
     if (game.emptyCount() == 0)
         return u"空きのマスはありません。"_s;
     // The only empty cell is the cursor's own: said again, as a move would.
-    return SpokenNews::cell(cell, characterOf(game.shownAt(cell)));
+    return SpokenNews::cell(cell, Game::Symbol::textOf(game.shownAt(cell)));
 }
 
 const QString KeysText = u"盤面のキー。矢印で移動、1から9で文字を選ぶ、スペースで置く。"
