@@ -80,7 +80,9 @@ void AccessibilityTest::namesAndRoles_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("value");
-    const int item = QAccessible::ListItem;
+    // Table cells, not list items, which Qt marks transient: libatspi keeps
+    // nothing it learns of those and Orca asks again and again on every move.
+    const int item = QAccessible::Cell;
     QTest::newRow("a cell before any set-up") << u""_s << u"cell 0"_s << u"1行1列 空き"_s << item << u""_s;
     QTest::newRow("an empty cell") << u"Return"_s << u"cell 0"_s << u"1行1列 空き"_s << item << u""_s;
     QTest::newRow("a starting cell") << u"Return"_s << u"cell 1"_s << u"1行2列 彼 ひ"_s << item << u""_s;
@@ -109,10 +111,11 @@ void AccessibilityTest::namesAndRoles_data()
                                           << int(QAccessible::Button) << u""_s;
     QTest::newRow("▼ says what it does") << u""_s << u"step-down button"_s << u"問題番号を減らす"_s
                                           << int(QAccessible::Button) << u""_s;
-    // Groups, not lists: Orca says a list's size on entering it and walks
-    // its items on every move.
-    QTest::newRow("the board") << u""_s << u"board"_s << u"盤面"_s << int(QAccessible::Grouping) << u""_s;
-    QTest::newRow("the palette") << u""_s << u"palette"_s << u"使用することわざ"_s << int(QAccessible::Grouping)
+    // Fillers, neither lists nor panels: Orca says a list's size on entering
+    // it and walks its items on every move, and says a named panel; it
+    // never says a filler.
+    QTest::newRow("the board") << u""_s << u"board"_s << u"盤面"_s << int(QAccessible::Client) << u""_s;
+    QTest::newRow("the palette") << u""_s << u"palette"_s << u"使用することわざ"_s << int(QAccessible::Client)
                                  << u""_s;
     // Orca says "通知" before a notification, but for one in a status bar.
     QTest::newRow("the news is a notification") << u"Return"_s << u"news"_s

@@ -171,17 +171,18 @@ public:
     }
 };
 
-// The board or the palette: a group (a panel on the accessibility bus) of
-// its boxes, not a list. Orca 43 leaves a panel whose first child is a list
-// item out of what it says; of a list it says "List with 81 items" on
-// entering, and on every move, for braille, walks its items until it finds
-// the focused one (Qt 6.4 offers no selection to ask instead): on the last
-// row, some 760 calls over the bus for a move instead of 440.
+// The board or the palette: a plain container of its boxes (a filler on the
+// accessibility bus), keeping its name for whoever reads the tree. Orca 43
+// never says a filler, so entering the board says only the cell. Not a list:
+// of a list Orca says "List with 81 items" on entering and, on every move,
+// walks its items to find the focused one. Not a panel either: Orca says a
+// named panel on entering it, unless its first child is a list item, which
+// the boxes are not (see below).
 class AccessibleBoxGroup : public QAccessibleWidget
 {
 public:
     explicit AccessibleBoxGroup(BoxCursor *cursor)
-        : QAccessibleWidget(cursor, QAccessible::Grouping)
+        : QAccessibleWidget(cursor, QAccessible::Client)
     {
     }
 
@@ -197,7 +198,7 @@ public:
         const auto found = std::find(boxes.begin(), boxes.end(), child ? child->object() : nullptr);
         return found == boxes.end() ? -1 : int(found - boxes.begin());
     }
-    // The list hands its focus on to the box under the cursor.
+    // The container hands its focus on to the box under the cursor.
     QAccessibleInterface *focusChild() const override
     {
         return cursor()->hasFocus() ? child(cursor()->current()) : nullptr;
@@ -207,13 +208,18 @@ private:
     BoxCursor *cursor() const { return static_cast<BoxCursor *>(widget()); }
 };
 
-// A cell, palette box or the swatch.
+// A cell, palette box or the swatch. The cells and palette boxes are table
+// cells, whose name Orca says alone, with nothing after it. Not list
+// items: Qt 6.4 marks every list item transient, and libatspi then keeps
+// nothing it learns of one, so Orca asked the cell it moved to its role
+// some 86 times a move over the bus; a table cell's role, parent, states
+// and interfaces are asked once. (Orca itself never keeps names.)
 class AccessiblePictureBox : public QAccessibleWidget
 {
 public:
     explicit AccessiblePictureBox(PictureBox *box)
         : QAccessibleWidget(box, box->role() == PictureBox::Role::Swatch ? QAccessible::Graphic
-                                                                          : QAccessible::ListItem)
+                                                                          : QAccessible::Cell)
     {
     }
 

@@ -7,7 +7,7 @@
 // did, a set-up, the puzzle number stepped, the answer shown or hidden, the
 // time asked for. Orca 43 says an object of the notification role when it
 // appears, wherever the focus is, and ignores or garbles every other way of
-// telling news (a list item's new name, a new description, focus again on
+// telling news (a focused box's new name, a new description, focus again on
 // the same object); so the announcer is such an object, named with the news
 // and shown anew for each. It draws nothing, takes no click and no focus:
 // only a screen reader finds it.

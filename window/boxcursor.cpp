@@ -96,7 +96,7 @@ void BoxCursor::focusInEvent(QFocusEvent *event)
     update(ringPlace());
     // Qt tells a screen reader of the cursor's own focus after this: the
     // box under the cursor is told once that is done, so that a reader
-    // (Orca) says the box, not the whole list.
+    // (Orca) says the box, not the whole board.
     QTimer::singleShot(0, this, &BoxCursor::tellScreenReaderOfFocus);
     QWidget::focusInEvent(event);
 }

@@ -5,7 +5,8 @@ reader does, and checks what it finds.
     read_the_window.py
 
 Finds the application "torvenka" and checks that every cell, palette box,
-the swatch and the three text boxes have their names. Then plays a few keys
+the swatch and the three text boxes have their names, and that no box is
+marked transient (uncachable). Then plays a few keys
 with xdotool and waits, after each, for the name-change event a screen
 reader must hear: the swatch after a pick, a cell after a placement, and a
 cell as the answer view is shown and hidden. Such events reach a screen
@@ -119,7 +120,7 @@ def main():
     if len(cells) != 81:
         fail(f"{len(cells)} named cells, wanted 81")
     palette_list = [n for n in nodes if n.name == "使用することわざ"
-                    and n.getRole() == pyatspi.ROLE_PANEL]
+                    and n.getRole() == pyatspi.ROLE_FILLER]
     # Each with the digit that picks it.
     spoken = [f"{digit} {name}" for digit, name in enumerate(
         ["暑 あつ", "ひらがなの さ", "寒 さむ", "カタカナの サ", "ひらがなの も",
@@ -139,6 +140,13 @@ def main():
         pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER, pyatspi.ROLE_IMAGE, pyatspi.ROLE_LIST_ITEM)]
     if nameless:
         fail(f"{len(nameless)} nameless frames in the tree")
+    # libatspi keeps nothing it learns of an object marked transient (Qt
+    # marks every list item so): a reader would ask each box the same
+    # things over the bus again and again on every move.
+    transient = [n.name for n in cells + list(palette_list[0])
+                 if n.getState().contains(pyatspi.STATE_TRANSIENT)]
+    if transient:
+        fail(f"{len(transient)} boxes are transient, so never cached: {transient[0]}")
     first = next(c for c in cells if c.name.startswith("1行1列 "))
     print(f"ok: 81 cells, nine palette characters, the swatch and three boxes are named; "
           f"the top left cell is '{first.name}'")
