@@ -102,10 +102,12 @@ rs_debug_lines() { wc -l <"$RS_DEBUG"; }
 
 # Orca has gone through the focus moving to an object whose name starts
 # with $1 (Orca queues events and takes them one by one) after line $2 of
-# its debug file: it has caught up with the game that far.
+# its debug file: it has caught up with the game that far. grep reads all
+# of it rather than stop at the first match (-q): tail, still writing a long
+# file after the match, would die of SIGPIPE and fail the pipeline.
 rs_has_seen_focus_on() {
     tail -n +$(($2 + 1)) "$RS_DEBUG" |
-        grep -q "EVENT MANAGER: Dequeued object:state-changed:focused \[[^]|]*| $1[] ]"
+        grep "EVENT MANAGER: Dequeued object:state-changed:focused \[[^]|]*| $1[] ]" >/dev/null
 }
 
 # Runs "$@" until it succeeds, for at most XS_TIMEOUT seconds; unlike
