@@ -4,12 +4,15 @@ debug file given by --debug-file is written line by line, so a test can read
 each "SPEECH OUTPUT" line as Orca speaks it (Orca's own open() buffers the
 file until some kilobytes have piled up). Without --debug-file, Orca runs
 without a debug file, as a player runs it (a measurement of its speed).
+With --phases FILE, the time Orca spends in each step of its work is added
+up and written to FILE on each SIGUSR2 (orca_phases.py says how).
 
-    orca_line_buffered.py [--debug-file FILE] [orca's other options]
+    orca_line_buffered.py [--phases FILE] [--debug-file FILE] [orca's other options]
 """
 import builtins
 import importlib.machinery
 import importlib.util
+import os
 import sys
 
 ORCA = "/usr/bin/orca"
@@ -24,6 +27,10 @@ def load_orca_launcher():
 
 
 def main():
+    phases = None
+    if sys.argv[1:2] == ["--phases"]:
+        phases = sys.argv[2]
+        del sys.argv[1:3]
     launcher = load_orca_launcher()
     debug_file = next((a.split("=", 1)[1] if "=" in a else sys.argv[i + 1]
                        for i, a in enumerate(sys.argv) if a.startswith("--debug-file")), None)
@@ -42,6 +49,10 @@ def main():
     # a private session and accessibility bus only, where no other Orca is.
     launcher.otherOrcas = lambda: []
     sys.argv[0] = ORCA
+    if phases:
+        sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+        import orca_phases
+        orca_phases.install(phases)
     sys.exit(launcher.main())
 
 

@@ -68,16 +68,20 @@ _rs_orca_heard() {
 # With without-debug-file, Orca writes none, as a player runs it (its debug
 # file slows it down), and has started once its greeting is heard: start
 # the sound server's recording first. Orca sometimes hangs as it shuts
-# down: when the test ends, it gets 5 seconds, then is killed.
+# down: when the test ends, it gets 5 seconds, then is killed. With
+# RS_PHASES set to a file, Orca adds up the time of each step of its work
+# and writes it there on rs_orca_phases_written.
 rs_start_orca() {
-    local home="$RS_DIR/home" debug=(--debug-file "$RS_DEBUG")
+    local home="$RS_DIR/home" debug=(--debug-file "$RS_DEBUG") timing=()
     [[ ${1:-} == without-debug-file ]] && debug=()
+    [[ -n ${RS_PHASES:-} ]] && timing=(--phases "$RS_PHASES")
     mkdir -p "$home/.local/share/orca"
     HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" GSETTINGS_BACKEND=memory \
         XDG_RUNTIME_DIR="$RS_DIR/speechd-runtime" LANG=ja_JP.UTF-8 LANGUAGE=ja \
         timeout --kill-after=5 1d \
         /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_line_buffered.py" \
-        "${debug[@]}" >"$RS_DIR/orca.log" 2>&1 &
+        "${timing[@]}" "${debug[@]}" >"$RS_DIR/orca.log" 2>&1 &
+    RS_ORCA_TIMEOUT=$!
     xs_track $!
     if ((${#debug[@]})); then
         xs_wait_until "Orca starts" _rs_orca_ready $! "SPEECH OUTPUT"
@@ -85,6 +89,17 @@ rs_start_orca() {
         xs_wait_until "Orca greets" _rs_orca_heard $!
     fi
     xs_note "Orca runs"
+}
+
+_rs_phases_ended() { [[ -f $RS_PHASES ]] && (($(grep -c '^end$' "$RS_PHASES") > $1)); }
+
+# Has Orca (started with RS_PHASES) write the time of each step of its work
+# since the last call, ending in a line "end".
+rs_orca_phases_written() {
+    local before
+    before=$(grep -c '^end$' "$RS_PHASES" 2>/dev/null) || true
+    pkill -USR2 -P "$RS_ORCA_TIMEOUT" -f orca_line_buffered
+    xs_wait_until "Orca writes its phases" _rs_phases_ended "${before:-0}"
 }
 
 # How many lines Orca has spoken so far.
