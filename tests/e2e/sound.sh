@@ -36,6 +36,9 @@ xs_expect "the mistake is heard" ss_heard_after "$before"
 ss_stall_sound_server
 for mistake in second third; do
     mistakes=$(xs_region_sum $XS_MISTAKES_BOX)
+    # A second press within Qt's double-click time (400 ms) would be the
+    # second half of a double click, which the game judges once.
+    sleep 0.5
     xs_click_box $(xs_cell 2) # wrong, while the sound server hangs
     xs_expect "the $mistake mistake is counted" xs_differs_from $XS_MISTAKES_BOX "$mistakes"
 done
