@@ -58,7 +58,9 @@ _minimized() {
 xs_wait_until "the window is minimized" _minimized
 # weston's window switcher brings it back.
 xdotool keydown super key Tab keyup super
-xs_wait_until "the window comes back" ws_find_window
+# At its own place: the olive may show for a moment while weston still
+# animates the window elsewhere, where a click would miss its buttons.
+xs_wait_until "the window comes back to its place" _restored
 xs_expect "cell 0 still shows symbol 9" xs_same_as $(xs_cell 0) $(xs_palette $NINE)
 xs_save_window "$XS_NAME-final.png"
 

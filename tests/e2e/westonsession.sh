@@ -39,6 +39,13 @@ ws_start_weston() {
     XS_WIN=$(head -1 "$WS_RUNTIME/output-window")
     # weston draws the pointer into its output: it rests in the far corner.
     XS_POINTER_REST="$((WS_OUT_X + WS_OUT_W - 1)) $((WS_OUT_Y + WS_OUT_H - 1))"
+    # weston follows the X pointer only once it has entered the output's
+    # window; Xvfb starts it in the screen's middle, inside that window,
+    # where weston ignores it and keeps its own at the top left, on the
+    # panel's terminal launcher. So it goes out (the screen's far corner,
+    # beyond the smaller output) and comes back in.
+    xdotool mousemove $((${XS_SCREEN%x*} - 1)) $((${XS_SCREEN#*x} - 1)) \
+        mousemove "${XS_POINTER_REST% *}" "${XS_POINTER_REST#* }"
     xs_note "weston on $WS_SOCKET, output ${WS_OUT_W}x$WS_OUT_H at $WS_OUT_X,$WS_OUT_Y"
 }
 
