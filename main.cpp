@@ -3,6 +3,7 @@
 #include "desktop/displaycheck.h"
 #include "desktop/ownlook.h"
 #include "desktop/platformchoice.h"
+#include "desktop/waylandexit.h"
 #include "desktop/windowdestroyed.h"
 #include "desktop/windowplacement.h"
 #include "window/accessibility.h"
@@ -51,5 +52,7 @@ int main(int argc, char *argv[])
     placeWhenFirstOnScreen(window);
     endWhenDestroyedByAnotherClient(window);
     window.show();
-    return app.exec();
+    const int exitStatus = app.exec();
+    leaveAtOnceOnWayland(exitStatus);
+    return exitStatus;
 }
