@@ -71,12 +71,13 @@ ws_find_window() {
 }
 
 # Starts the game on weston with only WAYLAND_DISPLAY set, as on a desktop
-# without X11, and waits for its window.
+# without X11, in the players' locale (XS_LANG), and waits for its window.
 ws_start_game() {
     local exe
     exe=$(realpath "${1:?usage: ws_start_game /path/to/torvenka}")
     env -u DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_STYLE_OVERRIDE -u XDG_SESSION_TYPE -u XDG_CURRENT_DESKTOP \
+        -u LANGUAGE LANG="$XS_LANG" LC_ALL="$XS_LANG" \
         XDG_RUNTIME_DIR="$WS_RUNTIME" WAYLAND_DISPLAY=$WS_SOCKET \
         "$exe" >"$XS_WORK/game.log" 2>&1 &
     XS_GAME_PID=$!
