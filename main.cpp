@@ -1,3 +1,4 @@
+#include "desktop/accessibilitybus.h"
 #include "desktop/bell.h"
 #include "desktop/commandline.h"
 #include "desktop/displaycheck.h"
@@ -6,7 +7,7 @@
 #include "desktop/waylandexit.h"
 #include "desktop/windowdestroyed.h"
 #include "desktop/windowplacement.h"
-#include "window/accessibility.h"
+#include "screenreader/readablewindow.h"
 #include "window/gamewindow.h"
 #include "window/windowfont.h"
 
@@ -44,11 +45,12 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, argv);
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TORVENKA_APP_ID));
-    keepOwnLook(WindowLayout::toolkitFont());
+    keepOwnLook(WindowFont::toolkitFont());
 
     Bell bell([] { QApplication::beep(); });
     GameWindow window;
     window.setBeeper([&bell] { bell.ring(); });
+    makeReadableByScreenReaders(window);
     placeWhenFirstOnScreen(window);
     endWhenDestroyedByAnotherClient(window);
     window.show();

@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     // What any window of fixed colours does on this desktop, as the game's.
-    keepOwnLook(WindowLayout::toolkitFont());
+    keepOwnLook(WindowFont::toolkitFont());
     QWidget window;
     buildFloor(window);
     endWhenDestroyedByAnotherClient(window);

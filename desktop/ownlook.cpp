@@ -22,22 +22,22 @@ QPalette lightFusionPalette()
     QColor placeholder(Qt::black);
     placeholder.setAlpha(128);
 
-    QPalette palette(Qt::black, window, window.lighter(150), dark, mid, Qt::black, Qt::white);
-    palette.setColor(QPalette::Midlight, mid.lighter(110));
-    palette.setColor(QPalette::Button, window);
-    palette.setColor(QPalette::Shadow, shadow);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::PlaceholderText, placeholder);
-    palette.setColor(QPalette::Active, QPalette::Highlight, highlight);
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, highlight);
-    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
-    palette.setColor(QPalette::Disabled, QPalette::Text, disabledText);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
-    palette.setColor(QPalette::Disabled, QPalette::Base, window);
-    palette.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
-    palette.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
-    return palette;
+    QPalette colours(Qt::black, window, window.lighter(150), dark, mid, Qt::black, Qt::white);
+    colours.setColor(QPalette::Midlight, mid.lighter(110));
+    colours.setColor(QPalette::Button, window);
+    colours.setColor(QPalette::Shadow, shadow);
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    colours.setColor(QPalette::PlaceholderText, placeholder);
+    colours.setColor(QPalette::Active, QPalette::Highlight, highlight);
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, highlight);
+    colours.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    colours.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+    colours.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    colours.setColor(QPalette::Disabled, QPalette::Base, window);
+    colours.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    colours.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    return colours;
 }
 
 // Marks every role of every group as the application's own: Qt fills a role

@@ -45,21 +45,32 @@ bool Game::setUp(const QString &numberBoxText)
 {
     m_mistakes = 0;
     m_mistakesBox.write(u"0"_s);
-    m_message = MistakeLimitMessage;
+    m_message = Message::MistakeLimit;
     m_elapsedSeconds = 0;
     m_clockRunning = true;
     showTime();
 
-    const std::optional<double> number = readNumber(numberBoxText);
-    const PuzzleBook::Puzzle *puzzle = PuzzleBook::puzzleNumbered(number);
+    m_setUpNumber = readNumber(numberBoxText);
+    const PuzzleBook::Puzzle *puzzle = PuzzleBook::puzzleNumbered(m_setUpNumber);
     if (!puzzle)
         return false;
     m_laidOut = true;
-    m_symbolSet = PuzzleBook::symbolSetNumbered(number);
+    m_symbolSet = PuzzleBook::symbolSetNumbered(m_setUpNumber);
     m_answerShown = false;
     m_solution = puzzle->solution;
     std::copy(puzzle->givens.begin(), puzzle->givens.end(), m_board.begin());
     return true;
+}
+
+QString Game::message() const
+{
+    switch (m_message) {
+    case Message::None: break;
+    case Message::MistakeLimit: return MistakeLimitMessage;
+    case Message::Lost: return LostMessage;
+    case Message::Solved: return SolvedMessageStart + m_timeText + SolvedMessageEnd;
+    }
+    return QString();
 }
 
 // ---- picking and placing ----
@@ -108,7 +119,7 @@ Game::Outcomes Game::place(int cell)
             outcome |= Outcome::Mistake;
         }
         if (m_mistakes >= MistakeLimit) {
-            m_message = LostMessage;
+            m_message = Message::Lost;
             stopClock();
         }
     }
@@ -117,7 +128,7 @@ Game::Outcomes Game::place(int cell)
 
     if (emptyCount() == 0) {
         m_timeText = formatTime(m_elapsedSeconds);
-        m_message = SolvedMessageStart + m_timeText + SolvedMessageEnd;
+        m_message = Message::Solved;
         stopClock();
         outcome |= Outcome::Solved;
     }

@@ -21,18 +21,13 @@ public:
     static constexpr int SymbolCount = PuzzleBook::SymbolCount;
     static constexpr int MistakeLimit = 10;
 
-    // A symbol as it is drawn: its number, 1 to 9 (palette box number - 1),
-    // and the puzzle whose picture shows it.
+    // A symbol as it is drawn: its number, 1 to 9 (palette box index + 1,
+    // the digit that picks it), and the puzzle whose picture shows it.
     struct Symbol {
         int number = 0;
         PuzzleBook::SymbolSet set = PuzzleBook::SymbolSet::Puzzle1;
         // The proverb's character the picture shows.
         char16_t character() const { return PuzzleBook::symbolCharacters(set)[number - 1]; }
-        // The same as text, or nothing for no symbol.
-        static QString textOf(const std::optional<Symbol> &symbol)
-        {
-            return symbol ? QString(QChar(symbol->character())) : QString();
-        }
         friend bool operator==(const Symbol &, const Symbol &) = default;
     };
 
@@ -43,6 +38,14 @@ public:
         QString text;
         int writes = 0;
         void write(const QString &newText);
+    };
+
+    // Which message the message label shows.
+    enum class Message {
+        None,         // before the first set-up
+        MistakeLimit, // after a set-up: "ten mistakes at most"
+        Lost,         // the tenth mistake was made
+        Solved,       // no empty cell is left: the time it took
     };
 
     // What a cell click brought about; an ignored click brings none.
@@ -118,13 +121,19 @@ public:
     int mistakes() const { return m_mistakes; }
     const BoxText &mistakesBox() const { return m_mistakesBox; }
     const BoxText &timeBox() const { return m_timeBox; }
-    const QString &message() const { return m_message; }
+    Message messageShown() const { return m_message; }
+    // The message label's text.
+    QString message() const;
     bool clockRunning() const { return m_clockRunning; }
     // The time last computed: the running clock's, or the one a game ended
     // with once the clock stopped (the time box is blank then).
     const QString &timeText() const { return m_timeText; }
-    // Seconds since the last set-up, -1 before any.
+    // Seconds since the last set-up, -1 before any; once a game has ended,
+    // the seconds it ended with.
     qint64 elapsedSeconds() const { return m_elapsedSeconds; }
+    // The number the last set-up read from the number box: none before the
+    // first set-up, or when the box held no number.
+    std::optional<double> setUpNumber() const { return m_setUpNumber; }
 
 private:
     void showTime();
@@ -139,7 +148,8 @@ private:
 
     std::int16_t m_mistakes = 0;
     BoxText m_mistakesBox;
-    QString m_message;
+    Message m_message = Message::None;
+    std::optional<double> m_setUpNumber;
 
     // Wide enough that the clock never runs over, however long the window
     // stays open.

@@ -8,6 +8,7 @@
 #include "desktop/ownlook.h"
 #include "desktop/windowdestroyed.h"
 #include "desktop/windowplacement.h"
+#include "testsupport.h"
 #include "window/gamewindow.h"
 #include "window/windowfont.h"
 
@@ -18,15 +19,18 @@
 struct PlayFixture {
     // The game's own look, kept before the window is built.
     struct OwnLook {
-        OwnLook() { keepOwnLook(WindowLayout::toolkitFont()); }
+        OwnLook() { keepOwnLook(WindowFont::toolkitFont()); }
     } ownLook;
     GameWindow window;
     const Game &game = window.game();
     int beeps = 0;
 
-    PlayFixture()
+    // `attach` adds to the window what main.cpp adds before showing it.
+    explicit PlayFixture(const std::function<void(GameWindow &)> &attach = {})
     {
         window.setBeeper([this] { ++beeps; });
+        if (attach)
+            attach(window);
         placeWhenFirstOnScreen(window);
         endWhenDestroyedByAnotherClient(window);
         // Seconds pass only when a test calls tick().
@@ -95,6 +99,33 @@ struct PlayFixture {
             QTest::keyClick(window.windowHandle(), key.key(), key.keyboardModifiers());
         }
     }
+    // A line of play, blank-separated: "setup:N" (N typed into the number
+    // box and 問題セット clicked), "pick:N" (a click on palette box N),
+    // "cell:K" (a click on cell K), "tick:N" (N seconds pass), "type:TEXT"
+    // (typed into the number box), "capslock:L" (letter L with Caps Lock
+    // on); anything else is a key, as press() takes it. `after` runs after
+    // each step.
+    void play(const QString &steps, const std::function<void()> &after = {})
+    {
+        TestSupport::forEachStep(steps, [&](const QString &what, const QString &argument) {
+            if (what == u"setup")
+                setUp(argument);
+            else if (what == u"pick")
+                pick(argument.toInt());
+            else if (what == u"cell")
+                clickCell(argument.toInt());
+            else if (what == u"tick")
+                tick(argument.toInt());
+            else if (what == u"type")
+                type(argument);
+            else if (what == u"capslock") // a letter comes as its capital, unshifted
+                QTest::keyClick(window.windowHandle(), argument.toLatin1().at(0));
+            else
+                press(argument.isEmpty() ? what : what + u':' + argument);
+            if (after)
+                after();
+        });
+    }
     // Seconds passing: the clock ticks only while it runs.
     void tick(int times = 1)
     {
@@ -106,20 +137,13 @@ struct PlayFixture {
     // colour, '.' for an empty grey cell, '?' for anything else.
     QStringList board() const
     {
-        QStringList rows;
-        for (int row = 0; row < PuzzleBook::GridSide; ++row) {
-            QString text;
-            for (int col = 0; col < PuzzleBook::GridSide; ++col)
-                text += symbolChar(window.cells[PuzzleBook::indexOf(row, col)]->background());
-            rows << text;
-        }
-        return rows;
+        return TestSupport::rowsOf([this](int cell) { return symbolChar(window.cells[cell]->background()); });
     }
     static QChar symbolChar(const QColor &colour)
     {
         if (colour == Colours::EmptyCell)
             return u'.';
-        const auto &colours = Colours::Palette;
+        const auto &colours = Colours::Symbols;
         const auto found = std::find(colours.begin(), colours.end(), colour);
         return found == colours.end() ? QChar(u'?') : QChar(u'1' + int(found - colours.begin()));
     }

@@ -1,9 +1,7 @@
 // What a screen reader finds in the window and hears during play, read
 // through Qt's accessibility interfaces as an assistive tool reads them.
 
-#include "playfixture.h"
-
-#include "window/announcer.h"
+#include "readerfixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -137,7 +135,7 @@ void AccessibilityTest::namesAndRoles()
     QFETCH(QString, name);
     QFETCH(int, role);
     QFETCH(QString, value);
-    PlayFixture w;
+    ReaderFixture w;
     w.press(keys);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(controlNamed(w.window, control));
     QVERIFY(iface);
@@ -149,7 +147,7 @@ void AccessibilityTest::namesAndRoles()
 
 void AccessibilityTest::treeHoldsNoDecorationsAndEveryBoxIsNamed()
 {
-    PlayFixture w;
+    ReaderFixture w;
     QList<QAccessibleInterface *> todo{QAccessible::queryAccessibleInterface(&w.window)};
     int nodes = 0, cells = 0;
     while (!todo.isEmpty()) {
@@ -178,7 +176,7 @@ void AccessibilityTest::treeHoldsNoDecorationsAndEveryBoxIsNamed()
 // message, which changes, stays a child of the window.
 void AccessibilityTest::captionsLieInOnePanel()
 {
-    PlayFixture w;
+    ReaderFixture w;
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&w.window);
     QList<QObject *> inPanel, inWindow;
     int panels = 0;
@@ -205,7 +203,7 @@ void AccessibilityTest::captionsLieInOnePanel()
 // is shown; pressing it through the reader shows and hides the answer.
 void AccessibilityTest::answerButtonSaysWhetherTheAnswerIsShown()
 {
-    PlayFixture w;
+    ReaderFixture w;
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(w.window.answerButton);
     QCOMPARE(button->text(QAccessible::Name), u"解答を見る"_s);
     QVERIFY(button->state().checkable);
@@ -223,7 +221,7 @@ void AccessibilityTest::theCellUnderTheCursorHasTheReadersFocus()
 {
     // Events only reach a live screen reader (the end-to-end test listens
     // to Orca itself); here the state they carry is checked.
-    PlayFixture w;
+    ReaderFixture w;
     const GameWindow &g = w.window;
     const auto reader = [](QObject *o) { return QAccessible::queryAccessibleInterface(o); };
     w.press(u"Return Shift+Tab Right"_s);
@@ -234,11 +232,8 @@ void AccessibilityTest::theCellUnderTheCursorHasTheReadersFocus()
 
 void AccessibilityTest::whatHappensIsSaid_data()
 {
-    // Steps are keys as in namesAndRoles, "pick:N" (a click on palette box
-    // N), "cell:K" (a click on cell K), "tick:N" (N seconds pass),
-    // "type:TEXT" (typed into the number box) and "capslock:L" (letter L
-    // with Caps Lock on); the
-    // news is what the last step has the screen reader say.
+    // Steps as PlayFixture::play takes them; the news is what the last step
+    // has the screen reader say.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("news");
     const QString answerButton = u"Tab Tab Tab Tab"_s; // from the number box
@@ -249,6 +244,8 @@ void AccessibilityTest::whatHappensIsSaid_data()
         << u"Return"_s << u"第1問を並べました。　お手つきは10回までです。"_s;
     QTest::newRow("a set-up of a number with no puzzle says so")
         << u"Backspace 7 Return"_s << u"第7問はありません。　お手つきは10回までです。"_s;
+    QTest::newRow("a set-up of a box holding no number says so")
+        << u"type:abc Return"_s << u"問題番号が数ではありません。　お手つきは10回までです。"_s;
     QTest::newRow("a full-width number typed is said in ASCII digits")
         << u"type:１２ Return"_s << u"第12問はありません。　お手つきは10回までです。"_s;
     QTest::newRow("Up in the number box says the new number") << u"Up"_s << u"問題番号 2"_s;
@@ -263,6 +260,8 @@ void AccessibilityTest::whatHappensIsSaid_data()
         << u"Return Shift+Tab 6 Right Space"_s << u"1行2列はもう埋まっています。　お手つき 1回"_s;
     QTest::newRow("a mistake on a placed cell says it is filled")
         << u"Return Shift+Tab 9 Space Space"_s << u"1行1列はもう埋まっています。　お手つき 1回"_s;
+    QTest::newRow("Space on a cell before any set-up says no puzzle is laid out")
+        << u"Shift+Tab Space"_s << u"まだ問題が並んでいません。問題セットで始めます。"_s;
     QTest::newRow("a mistake before any pick says nothing is picked")
         << u"Return Shift+Tab Space"_s << u"文字を選んでいません。　お手つき 1回"_s;
     QTest::newRow("the tenth mistake says the count and that the game is over")
@@ -320,35 +319,9 @@ void AccessibilityTest::whatHappensIsSaid()
 {
     QFETCH(QString, steps);
     QFETCH(QString, news);
-    PlayFixture w;
-    auto *announcer = w.window.findChild<Announcer *>();
-    QVERIFY(announcer);
-    QSignalSpy said(announcer, &Announcer::announced);
-    for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
-        said.clear();
-        const QString what = step.section(u':', 0, 0);
-        const int n = step.section(u':', 1).toInt();
-        if (what == u"pick"_s) {
-            w.pick(n);
-        } else if (what == u"type"_s) {
-            w.type(step.section(u':', 1));
-        } else if (what == u"capslock"_s) {
-            // With Caps Lock on, a letter comes as its capital, unshifted.
-            QTest::keyClick(w.window.windowHandle(), step.section(u':', 1).toLatin1().at(0));
-        } else if (what == u"cell"_s) {
-            w.clickCell(n);
-        } else if (what == u"tick"_s) {
-            w.tick(n);
-        } else {
-            w.press(step);
-        }
-        // What the game does with a key is said once the key is handled.
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::sendPostedEvents();
-    }
+    ReaderFixture w;
     QStringList heard;
-    for (const QList<QVariant> &signal : said)
-        heard << signal.at(0).toString();
+    w.play(steps, [&] { heard = w.takeNews(); });
     QCOMPARE(heard.join(u'|'), news);
 }
 

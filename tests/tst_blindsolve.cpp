@@ -7,13 +7,10 @@
 // N goes to the next empty cell) and walking cell by cell with the arrows;
 // the number of keys each took is printed.
 
-#include "playfixture.h"
-
-#include "window/announcer.h"
+#include "readerfixture.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
@@ -27,9 +24,8 @@ using Board = std::array<int, PuzzleBook::CellCount>;
 class Listener
 {
 public:
-    explicit Listener(PlayFixture &w)
+    explicit Listener(ReaderFixture &w)
         : w(w)
-        , news(w.window.findChild<Announcer *>(), &Announcer::announced)
     {
     }
 
@@ -39,17 +35,14 @@ public:
     {
         QStringList heard;
         for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts)) {
-            news.clear();
             w.press(key);
             ++keyCount;
-            for (int round = 0; round < 3; ++round)
-                QCoreApplication::sendPostedEvents();
+            const QStringList news = w.takeNews();
             if (QAccessibleInterface *focus = readersFocus(); focus && focus->object() != lastFocus) {
                 lastFocus = focus->object();
                 heard << focus->text(QAccessible::Name);
             }
-            for (const QList<QVariant> &said : std::as_const(news))
-                heard << said.at(0).toString();
+            heard << news;
         }
         return heard;
     }
@@ -64,10 +57,28 @@ private:
         return child ? child : focus;
     }
 
-    PlayFixture &w;
-    QSignalSpy news;
+    ReaderFixture &w;
     QObject *lastFocus = nullptr;
 };
+
+// Where a player expects a cursor key to take the cursor on the board.
+int cellAfter(int cell, const QString &key)
+{
+    const int row = PuzzleBook::rowOf(cell), col = PuzzleBook::colOf(cell);
+    if (key == u"Right"_s)
+        return PuzzleBook::indexOf(row, std::min(col + 1, Side - 1));
+    if (key == u"Left"_s)
+        return PuzzleBook::indexOf(row, std::max(col - 1, 0));
+    if (key == u"Down"_s)
+        return PuzzleBook::indexOf(std::min(row + 1, Side - 1), col);
+    if (key == u"Up"_s)
+        return PuzzleBook::indexOf(std::max(row - 1, 0), col);
+    if (key == u"Home"_s)
+        return PuzzleBook::indexOf(row, 0);
+    if (key == u"End"_s)
+        return PuzzleBook::indexOf(row, Side - 1);
+    qFatal("no cursor key: %s", qPrintable(key));
+}
 
 // What the player knows: which digit picks each spoken symbol, the board
 // as heard, and where the cursor is.
@@ -84,7 +95,8 @@ struct Knowledge {
     {
         static const QRegularExpression cell(u"^(\\d)行(\\d)列 (.*)$"_s);
         const QRegularExpressionMatch m = cell.match(name);
-        QVERIFY2(m.hasMatch(), qPrintable(name));
+        if (!m.hasMatch())
+            qFatal("heard \"%s\" where a cell's name was expected", qPrintable(name));
         cursor = PuzzleBook::indexOf(m.captured(1).toInt() - 1, m.captured(2).toInt() - 1);
         board[cursor] = symbolNamed(m.captured(3));
     }
@@ -173,9 +185,23 @@ enum class Way { ReviewKeys, CellByCell };
 // Plays a whole game the one way or the other; returns the keys pressed.
 int solveByEar(int puzzle, Way way)
 {
-    PlayFixture w;
+    ReaderFixture w;
     Listener reader(w);
     Knowledge known;
+    // Each cursor key, one at a time: a key that takes the cursor elsewhere
+    // than a player expects stops the game at once, named, rather than
+    // leave the listener lost on the board.
+    const auto move = [&](const QString &keys) {
+        for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts)) {
+            const int from = known.cursor, expected = cellAfter(from, key);
+            const QString heard = reader.press(key).value(0);
+            known.hearCell(heard);
+            if (known.cursor != expected)
+                qFatal("%s from row %d, column %d said \"%s\", not row %d, column %d", qPrintable(key),
+                       PuzzleBook::rowOf(from) + 1, PuzzleBook::colOf(from) + 1, qPrintable(heard),
+                       PuzzleBook::rowOf(expected) + 1, PuzzleBook::colOf(expected) + 1);
+        }
+    };
 
     reader.press(puzzle == 1 ? u"Return"_s : u"Backspace 2 Return"_s);
     // The palette, box by box: which digit picks which symbol.
@@ -192,16 +218,16 @@ int solveByEar(int puzzle, Way way)
     if (way == Way::ReviewKeys) {
         for (int row = 0; row < Side; ++row) {
             if (row > 0)
-                known.hearCell(reader.press(u"Down"_s).value(0));
+                move(u"Down"_s);
             known.hearRow(row, reader.press(u"R"_s).value(0));
         }
     } else {
         // Along each row and back along the next, hearing every cell.
         for (int row = 0; row < Side; ++row) {
             for (int step = 0; step < Side - 1; ++step)
-                known.hearCell(reader.press(row % 2 == 0 ? u"Right"_s : u"Left"_s).value(0));
+                move(row % 2 == 0 ? u"Right"_s : u"Left"_s);
             if (row < Side - 1)
-                known.hearCell(reader.press(u"Down"_s).value(0));
+                move(u"Down"_s);
         }
     }
     if (std::count(known.board.begin(), known.board.end(), Unknown) != 0)
@@ -212,21 +238,24 @@ int solveByEar(int puzzle, Way way)
 
     // Placing: each empty cell in reading order from the cursor.
     bool won = false;
-    while (!won) {
+    for (int placements = 0; !won; ++placements) {
+        if (placements == PuzzleBook::CellCount)
+            qFatal("puzzle %d is not solved after a placement on every cell", puzzle);
         int target = -1;
+        for (int i = 1; i <= PuzzleBook::CellCount && target < 0; ++i)
+            if (known.board[(known.cursor + i) % PuzzleBook::CellCount] == Empty)
+                target = (known.cursor + i) % PuzzleBook::CellCount;
+        if (target < 0)
+            qFatal("no empty cell is left to place on, and no win was heard");
         if (way == Way::ReviewKeys) {
-            known.hearCell(reader.press(u"N"_s).value(0));
-            target = known.cursor;
-        } else {
-            for (int i = 1; i <= PuzzleBook::CellCount && target < 0; ++i)
-                if (known.board[(known.cursor + i) % PuzzleBook::CellCount] == Empty)
-                    target = (known.cursor + i) % PuzzleBook::CellCount;
-            if (target != known.cursor && target >= 0)
-                for (const QString &name : reader.press(walk(known.cursor, target)))
-                    known.hearCell(name);
+            const QString heard = reader.press(u"N"_s).value(0);
+            known.hearCell(heard);
+            if (known.cursor != target)
+                qFatal("N said \"%s\", not the next empty cell, row %d, column %d", qPrintable(heard),
+                       PuzzleBook::rowOf(target) + 1, PuzzleBook::colOf(target) + 1);
+        } else if (target != known.cursor) {
+            move(walk(known.cursor, target));
         }
-        if (target < 0 || known.board[target] != Empty)
-            qFatal("lost the way at cell %d", target);
         const int symbol = solved[target];
         if (known.picked != symbol) {
             reader.press(QString::number(symbol));

@@ -3,7 +3,8 @@
 // set up by moves on the game value; symbols of puzzle 1 are 暑さ寒サも彼岸まで
 // (1 to 9), of puzzle 2 笑う門には福来たる.
 
-#include "window/boardreview.h"
+#include "speech/boardreview.h"
+#include "testsupport.h"
 
 #include <QTest>
 
@@ -12,42 +13,7 @@ using Request = BoardReview::Request;
 
 Q_DECLARE_METATYPE(BoardReview::Request)
 
-namespace {
-
-// A game played into the state `steps` describe, blank-separated:
-// "setup:N" lays out puzzle N, "fill:K,K,..." places the solution in those
-// cells, "fill-all-but:K" in every empty cell but K, "answer" shows the
-// answer.
-Game played(const QString &steps)
-{
-    Game game;
-    const PuzzleBook::Puzzle *puzzle = nullptr;
-    const auto fill = [&](int cell) {
-        game.pick(puzzle->solution[cell] - 1);
-        game.place(cell);
-    };
-    for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
-        const QString what = step.section(u':', 0, 0), arguments = step.section(u':', 1);
-        if (what == u"setup"_s) {
-            game.setUp(arguments);
-            puzzle = arguments == u"1"_s ? &PuzzleBook::puzzle1() : &PuzzleBook::puzzle2();
-        } else if (what == u"fill"_s) {
-            for (const QString &cell : arguments.split(u','))
-                fill(cell.toInt());
-        } else if (what == u"fill-all-but"_s) {
-            for (int cell = 0; cell < PuzzleBook::CellCount; ++cell)
-                if (puzzle->givens[cell] == 0 && cell != arguments.toInt())
-                    fill(cell);
-        } else if (what == u"answer"_s) {
-            game.toggleAnswer();
-        } else {
-            qFatal("no such step: %s", qPrintable(step));
-        }
-    }
-    return game;
-}
-
-} // namespace
+using TestSupport::played;
 
 class BoardReviewTest : public QObject
 {

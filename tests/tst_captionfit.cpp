@@ -27,22 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The moves before a caption is looked at: none, set-up (the mistake
-// limit shows), or set-up and ten mistakes (the ten-mistakes message).
-enum class Play { None, SetUp, TenMistakes };
-
-void play(PlayFixture &w, Play moves)
-{
-    if (moves == Play::None)
-        return;
-    w.setUp(u"1"_s);
-    if (moves == Play::TenMistakes) {
-        w.pick(1); // cell 0 of puzzle 1 holds 9
-        for (int mistake = 1; mistake <= 10; ++mistake)
-            w.clickCell(0);
-    }
-}
-
 // The caption's ink as the label would draw it with nothing cut off: an
 // image the label's size with a margin all round, the label's rectangle at
 // (Margin, Margin).
@@ -95,7 +79,7 @@ constexpr qreal ClosestReadableSpacing = 80;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Play)
+Q_DECLARE_METATYPE(WindowLayout::LabelName)
 
 class CaptionFitTest : public QObject
 {
@@ -111,7 +95,7 @@ void CaptionFitTest::initTestCase()
     const QString face = qEnvironmentVariable("TORVENKA_TEST_FACE");
     if (face.isEmpty())
         return;
-    const QString got = QFontInfo(WindowLayout::windowFont({11.25})).family();
+    const QString got = QFontInfo(WindowFont::windowFont({11.25})).family();
     QVERIFY2(got == face, qPrintable(u"the window's face is \"%1\", not \"%2\": is %2 installed "
                                      "(tools/install-dependencies), and the fonts before it hidden?"_s
                                          .arg(got, face)));
@@ -119,29 +103,30 @@ void CaptionFitTest::initTestCase()
 
 void CaptionFitTest::everyCaptionShowsWhole_data()
 {
-    QTest::addColumn<Label *GameWindow::*>("label");
-    QTest::addColumn<Play>("moves");
+    QTest::addColumn<WindowLayout::LabelName>("label");
+    QTest::addColumn<QString>("moves"); // as PlayFixture::play takes them
     QTest::addColumn<QString>("time"); // solved in this time, if given
     for (const auto &row : WindowLayout::labelRows())
         if (!row.caption.isEmpty())
             QTest::addRow("%s shows whole", qPrintable(row.caption.simplified().left(24)))
-                << row.control << Play::None << QString();
-    const auto message = &GameWindow::messageLabel;
-    QTest::newRow("the mistake limit shows whole") << message << Play::SetUp << QString();
-    QTest::newRow("the ten-mistakes message shows whole") << message << Play::TenMistakes << QString();
-    QTest::newRow("the success message with its time shows whole") << message << Play::SetUp << u" 0: 3:25"_s;
+                << row.control << QString() << QString();
+    const auto message = WindowLayout::LabelName::Message;
+    const QString tenMistakes = u"setup:1 pick:1"_s + u" cell:0"_s.repeated(10); // cell 0 of puzzle 1 holds 9
+    QTest::newRow("the mistake limit shows whole") << message << u"setup:1"_s << QString();
+    QTest::newRow("the ten-mistakes message shows whole") << message << tenMistakes << QString();
+    QTest::newRow("the success message with its time shows whole") << message << u"setup:1"_s << u" 0: 3:25"_s;
     QTest::newRow("the success message with the longest time shows whole")
-        << message << Play::SetUp << u"99:59:59"_s;
+        << message << u"setup:1"_s << u"99:59:59"_s;
 }
 
 void CaptionFitTest::everyCaptionShowsWhole()
 {
-    QFETCH(Label *GameWindow::*, label);
-    QFETCH(Play, moves);
+    QFETCH(WindowLayout::LabelName, label);
+    QFETCH(QString, moves);
     QFETCH(QString, time);
     PlayFixture w;
-    play(w, moves);
-    Label *shown = w.window.*label;
+    w.play(moves);
+    Label *shown = w.window.label(label);
     if (!time.isEmpty()) // as the game writes it when the last cell is filled
         shown->setCaption(u"正解です。時間は"_s + time + u"でした。"_s);
     const QImage ink = unclippedInk(shown);

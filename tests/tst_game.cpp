@@ -3,40 +3,22 @@
 // an empty cell, '-' for a cell no puzzle has been laid out on.
 
 #include "game/game.h"
+#include "testsupport.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using Outcome = Game::Outcome;
 using PuzzleBook::SymbolSet;
+using TestSupport::firstCell;
+using TestSupport::puzzleNumbered;
+using TestSupport::rowsOf;
 
 namespace {
 
 const QString LimitMessage = u"お手つきは１０回までです。"_s;
 const QString LostMessage = u"お手つきを１０回したのでやり直しです。"_s;
 QString solvedMessage(const QString &time) { return u"正解です。時間は"_s + time + u"でした。"_s; }
-
-const PuzzleBook::Puzzle &puzzleNumbered(int number)
-{
-    return number == 1 ? PuzzleBook::puzzle1() : PuzzleBook::puzzle2();
-}
-
-QStringList rowsOf(const std::function<QChar(int)> &cellText)
-{
-    QStringList rows;
-    for (int row = 0; row < PuzzleBook::GridSide; ++row) {
-        QString text;
-        for (int col = 0; col < PuzzleBook::GridSide; ++col)
-            text += cellText(PuzzleBook::indexOf(row, col));
-        rows << text;
-    }
-    return rows;
-}
-
-QStringList rowsOf(const PuzzleBook::Grid &grid)
-{
-    return rowsOf([&grid](int cell) { return grid[cell] ? QChar(u'0' + grid[cell]) : QChar(u'.'); });
-}
 
 QStringList board(const Game &game)
 {
@@ -61,14 +43,6 @@ QString said(Game::Outcomes outcome)
     return words.isEmpty() ? u"ignored"_s : words.join(u'+');
 }
 
-int firstCell(const PuzzleBook::Puzzle &puzzle, bool given, int from = 0)
-{
-    for (int cell = from; cell < PuzzleBook::CellCount; ++cell)
-        if ((puzzle.givens[cell] != 0) == given)
-            return cell;
-    return -1;
-}
-
 // A symbol other than the cell's solution.
 int wrongSymbolFor(const PuzzleBook::Puzzle &puzzle, int cell) { return puzzle.solution[cell] % 9 + 1; }
 
@@ -81,9 +55,7 @@ Game::Outcomes pickAndPlace(Game &game, int symbol, int cell)
 // Places the solution in every empty cell but `skip`.
 void fillAllBut(Game &game, const PuzzleBook::Puzzle &puzzle, int skip)
 {
-    for (int cell = 0; cell < PuzzleBook::CellCount; ++cell)
-        if (puzzle.givens[cell] == 0 && cell != skip)
-            pickAndPlace(game, puzzle.solution[cell], cell);
+    TestSupport::fillAllBut(puzzle, skip, [&game](int symbol, int cell) { pickAndPlace(game, symbol, cell); });
 }
 
 void tick(Game &game, int seconds)

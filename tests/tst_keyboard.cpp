@@ -1,7 +1,7 @@
 // Playing without a mouse: keys go to the active window, as a player's do,
 // and the tests look at what the window then shows.
 
-#include "playfixture.h"
+#include "readerfixture.h"
 
 #include "game/numbers.h"
 
@@ -216,7 +216,7 @@ void KeyboardTest::cursorKeys()
     QFETCH(int, start);
     QFETCH(QString, key);
     QFETCH(int, end);
-    PlayFixture w;
+    ReaderFixture w;
     const bool onBoard = area == u"board"_s;
     const BoxCursor *cursor = onBoard ? w.window.boardCursor : w.window.paletteCursor;
     const int columns = onBoard ? PuzzleBook::GridSide : GameWindow::SymbolCount;

@@ -9,69 +9,34 @@
 
 using namespace Qt::StringLiterals;
 using PuzzleBook::Grid;
+using TestSupport::firstCell;
+using TestSupport::puzzleNumbered;
+using TestSupport::rowsOf;
 
 namespace {
 
 const QString LimitMessage = u"お手つきは１０回までです。"_s;
 const QString LostMessage = u"お手つきを１０回したのでやり直しです。"_s;
 
-const PuzzleBook::Puzzle &puzzleOf(int number)
-{
-    return number == 1 ? PuzzleBook::puzzle1() : PuzzleBook::puzzle2();
-}
-
 const std::array<PictureBox *, GameWindow::SymbolCount> &storeOf(const PlayFixture &w, int number)
 {
     return number == 1 ? w.window.puzzle1Symbols : w.window.puzzle2Symbols;
 }
 
-// A grid as nine rows, with empty cells as '.'.
-QStringList rowsOf(const Grid &grid)
-{
-    QStringList rows;
-    for (int row = 0; row < PuzzleBook::GridSide; ++row) {
-        QString text;
-        for (int col = 0; col < PuzzleBook::GridSide; ++col) {
-            const int v = grid[PuzzleBook::indexOf(row, col)];
-            text += v == 0 ? QChar(u'.') : QChar(u'0' + v);
-        }
-        rows << text;
-    }
-    return rows;
-}
-
-int firstEmptyCell(const PuzzleBook::Puzzle &puzzle, int from = 0)
-{
-    for (int cell = from; cell < PuzzleBook::CellCount; ++cell)
-        if (puzzle.givens[cell] == 0)
-            return cell;
-    return -1;
-}
-
-int firstGivenCell(const PuzzleBook::Puzzle &puzzle)
-{
-    for (int cell = 0; cell < PuzzleBook::CellCount; ++cell)
-        if (puzzle.givens[cell] != 0)
-            return cell;
-    return -1;
-}
-
 // Picks each empty cell's solution symbol and places it, except `skip`.
 void fillAllEmptyCellsBut(PlayFixture &w, const PuzzleBook::Puzzle &puzzle, int skip)
 {
-    for (int cell = 0; cell < PuzzleBook::CellCount; ++cell) {
-        if (puzzle.givens[cell] != 0 || cell == skip)
-            continue;
-        w.pick(puzzle.solution[cell]);
+    TestSupport::fillAllBut(puzzle, skip, [&w](int symbol, int cell) {
+        w.pick(symbol);
         w.clickCell(cell);
-    }
+    });
 }
 
 // Checks that the window shows puzzle `number` as laid out, with the
 // answer hidden: each symbol in its colour with its puzzle's picture.
 void verifyLaidOut(const PlayFixture &w, int number)
 {
-    const PuzzleBook::Puzzle &puzzle = puzzleOf(number);
+    const PuzzleBook::Puzzle &puzzle = puzzleNumbered(number);
     const auto &store = storeOf(w, number);
     QCOMPARE(w.board(), rowsOf(puzzle.givens));
     for (int k = 0; k < GameWindow::SymbolCount; ++k)
@@ -82,7 +47,7 @@ void verifyLaidOut(const PlayFixture &w, int number)
         const int solution = puzzle.solution[cell];
         QVERIFY(!w.window.answerOverlays[cell]->visible());
         QCOMPARE(w.window.answerOverlays[cell]->face(),
-                 (Face{Colours::Palette[solution - 1], store[solution - 1]->picture()}));
+                 (Face{Colours::Symbols[solution - 1], store[solution - 1]->picture()}));
     }
     for (int k = 0; k < GameWindow::BlockLineCount; ++k) {
         QCOMPARE(w.window.verticalBlockLines[k]->background(), Colours::PaleBlue);
@@ -137,10 +102,10 @@ void PlayTest::settingUpIsDrawn()
     if (before != u"nothing") {
         const PuzzleBook::Puzzle &p = PuzzleBook::puzzle1();
         w.setUp(u"1"_s);
-        const int empty = firstEmptyCell(p);
+        const int empty = firstCell(p, false);
         w.pick(p.solution[empty]);
         w.clickCell(empty);
-        w.clickCell(firstGivenCell(p)); // a mistake
+        w.clickCell(firstCell(p, true)); // a mistake
         w.tick(30);
         if (before.endsWith(u"shown"))
             w.click(w.window.answerButton);
@@ -172,7 +137,7 @@ void PlayTest::solvingAPuzzleIsDrawn()
     const PuzzleBook::Puzzle &p = PuzzleBook::puzzle1();
     PlayFixture w;
     w.setUp(u"1"_s);
-    const int last = firstEmptyCell(p, 40);
+    const int last = firstCell(p, false, 40);
     fillAllEmptyCellsBut(w, p, last);
     w.tick(205);
     QCOMPARE(w.window.timeBox->text(), u" 0: 3: 25"_s);
@@ -196,7 +161,7 @@ void PlayTest::tenthMistakeIsDrawn()
     const PuzzleBook::Puzzle &p = PuzzleBook::puzzle1();
     w.setUp(u"1"_s);
     w.tick(42);
-    const int wrongCell = firstEmptyCell(p);
+    const int wrongCell = firstCell(p, false);
     w.pick(p.solution[wrongCell] % 9 + 1);
     for (int mistake = 1; mistake <= 9; ++mistake)
         w.clickCell(wrongCell);
@@ -214,7 +179,7 @@ void PlayTest::tenthMistakeIsDrawn()
 
     // Lost: a click places nothing, but the frozen time comes back into
     // the time box.
-    const int rightCell = firstEmptyCell(p, wrongCell + 1);
+    const int rightCell = firstCell(p, false, wrongCell + 1);
     w.pick(p.solution[rightCell]);
     w.clickCell(rightCell);
     QCOMPARE(w.board(), rowsOf(p.givens));
@@ -229,10 +194,10 @@ void PlayTest::doubleClickOnACellIsJudgedOnce()
     const PuzzleBook::Puzzle &p = PuzzleBook::puzzle1();
     PlayFixture w;
     w.setUp(u"1"_s);
-    const int cell = firstEmptyCell(p);
+    const int cell = firstCell(p, false);
     w.pick(p.solution[cell]);
     QTest::mouseDClick(w.window.windowHandle(), Qt::LeftButton, {}, w.centreOf(w.window.cells[cell]));
-    QCOMPARE(w.window.cells[cell]->background(), Colours::Palette[p.solution[cell] - 1]);
+    QCOMPARE(w.window.cells[cell]->background(), Colours::Symbols[p.solution[cell] - 1]);
     QCOMPARE(w.beeps, 0);
     QCOMPARE(w.window.mistakesBox->text(), u"0"_s);
 }
@@ -243,11 +208,11 @@ void PlayTest::puzzle2AfterAPuzzle1Pick()
     w.setUp(u"1"_s);
     w.pick(3); // 寒
     PictureBox *swatch = w.window.swatch;
-    QCOMPARE(swatch->face(), (Face{Colours::Palette[2], w.window.puzzle1Symbols[2]->picture()}));
+    QCOMPARE(swatch->face(), (Face{Colours::Symbols[2], w.window.puzzle1Symbols[2]->picture()}));
 
     w.setUp(u"2"_s);
     // The swatch keeps its puzzle-1 character until the next pick...
-    QCOMPARE(swatch->face(), (Face{Colours::Palette[2], w.window.puzzle1Symbols[2]->picture()}));
+    QCOMPARE(swatch->face(), (Face{Colours::Symbols[2], w.window.puzzle1Symbols[2]->picture()}));
     // ...but it names symbol 3, so 門 lands where 3 belongs.
     const PuzzleBook::Puzzle &p = PuzzleBook::puzzle2();
     int cell = 0;
@@ -255,7 +220,7 @@ void PlayTest::puzzle2AfterAPuzzle1Pick()
         ++cell;
     w.clickCell(cell);
     QCOMPARE(w.beeps, 0);
-    QCOMPARE(w.window.cells[cell]->face(), (Face{Colours::Palette[2], w.window.puzzle2Symbols[2]->picture()}));
+    QCOMPARE(w.window.cells[cell]->face(), (Face{Colours::Symbols[2], w.window.puzzle2Symbols[2]->picture()}));
 }
 
 void PlayTest::pressReleasedElsewherePlacesTheSymbolJudged()
@@ -266,17 +231,17 @@ void PlayTest::pressReleasedElsewherePlacesTheSymbolJudged()
     const PuzzleBook::Puzzle &p = PuzzleBook::puzzle1();
     PlayFixture w;
     w.setUp(u"1"_s);
-    const int cell = firstEmptyCell(p);
+    const int cell = firstCell(p, false);
     const int symbol = p.solution[cell];
     const int other = symbol % 9 + 1;
     w.pick(symbol);
     w.drag(w.window.palette[other - 1], w.window.swatch);
-    QCOMPARE(w.window.swatch->background(), Colours::Palette[symbol - 1]);
+    QCOMPARE(w.window.swatch->background(), Colours::Symbols[symbol - 1]);
 
     w.clickCell(cell);
     QCOMPARE(w.beeps, 0);
     QCOMPARE(w.window.cells[cell]->face(),
-             (Face{Colours::Palette[symbol - 1], w.window.puzzle1Symbols[symbol - 1]->picture()}));
+             (Face{Colours::Symbols[symbol - 1], w.window.puzzle1Symbols[symbol - 1]->picture()}));
 }
 
 void PlayTest::answerView_data()

@@ -100,7 +100,7 @@ private:
         if (symbol) {
             const auto &store = symbol->set == PuzzleBook::SymbolSet::Puzzle1 ? w.window.puzzle1Symbols
                                                                               : w.window.puzzle2Symbols;
-            expected = {Colours::Palette[symbol->number - 1], store[symbol->number - 1]->picture()};
+            expected = {Colours::Symbols[symbol->number - 1], store[symbol->number - 1]->picture()};
         }
         if (shown == expected)
             return {};

@@ -5,6 +5,7 @@
 #include "playfixture.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <QFontInfo>
 #include <QScreen>
@@ -221,7 +222,7 @@ void WindowTest::opensWithTheAnswerViewOverAnUntouchedBoard()
     QCOMPARE(f.blankBox->face(), untouched);
     QVERIFY(f.cover->picture());
     for (int k = 0; k < GameWindow::SymbolCount; ++k) {
-        QCOMPARE(f.palette[k]->face(), (Face{Colours::Palette[k], f.puzzle1Symbols[k]->picture()}));
+        QCOMPARE(f.palette[k]->face(), (Face{Colours::Symbols[k], f.puzzle1Symbols[k]->picture()}));
         QVERIFY(f.puzzle2Symbols[k]->picture() != f.puzzle1Symbols[k]->picture());
     }
 }
@@ -231,7 +232,7 @@ void WindowTest::paletteColoursStandApartFromTheBoardsColours()
     // A player tells symbols apart by colour, and an empty or untouched
     // cell, a block line or the swatch before a pick from any symbol.
     QSet<QRgb> seen{Colours::EmptyCell.rgb(), Colours::PaleBlue.rgb(), Colours::UntouchedBox.rgb()};
-    for (const QColor &colour : Colours::Palette) {
+    for (const QColor &colour : Colours::Symbols) {
         QVERIFY2(!seen.contains(colour.rgb()), qPrintable(colour.name()));
         seen.insert(colour.rgb());
     }

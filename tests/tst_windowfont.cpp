@@ -14,7 +14,7 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
-using WindowLayout::FontSpec;
+using WindowFont::FontSpec;
 
 Q_DECLARE_METATYPE(FontSpec)
 
@@ -56,7 +56,7 @@ void WindowFontTest::japaneseTextIsSetInIpaPGothicsFile()
     QFETCH(FontSpec, style);
     if (!QFile::exists(IpaPGothicFile))
         QFAIL(qPrintable(IpaPGothicFile + u" is missing: tools/install-dependencies installs it"_s));
-    const QFont font = WindowLayout::windowFont(style);
+    const QFont font = WindowFont::windowFont(style);
     // The face Qt draws Japanese with, and the file's own: the same font
     // carries the same naming table, whatever its family is called here.
     const QRawFont drawn = QRawFont::fromFont(font, QFontDatabase::Japanese);

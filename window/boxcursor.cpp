@@ -8,7 +8,7 @@
 BoxCursor::BoxCursor(QWidget *parent, std::vector<PictureBox *> boxes, int columns)
     : QWidget(parent)
     , m_boxes(std::move(boxes))
-    , m_columns(columns)
+    , m_cursor(int(m_boxes.size()), columns)
 {
     QRect area;
     for (const PictureBox *box : m_boxes)
@@ -22,23 +22,19 @@ BoxCursor::BoxCursor(QWidget *parent, std::vector<PictureBox *> boxes, int colum
 
 void BoxCursor::moveTo(int index)
 {
-    if (index == m_current)
-        return;
-    const QRect before = ringPlace();
-    m_current = index;
-    update(before);
-    update(ringPlace());
-    tellScreenReaderOfFocus();
+    const int from = current();
+    m_cursor.moveTo(index);
+    showMove(from);
 }
 
-// A move that would leave the grid keeps the cursor where it is and says
-// so, so a player who cannot see the ring knows the key was heard.
-void BoxCursor::moveWithin(int index, Qt::Edge towards)
+// The ring leaves the box it was on, and a screen reader follows it.
+void BoxCursor::showMove(int from)
 {
-    if (index == m_current)
-        emit edgeReached(towards);
-    else
-        moveTo(index);
+    if (from == current())
+        return;
+    update(ringPlace(from));
+    update(ringPlace(current()));
+    tellScreenReaderOfFocus();
 }
 
 namespace {
@@ -52,37 +48,36 @@ bool isCommandKey(int key)
 
 void BoxCursor::keyPressEvent(QKeyEvent *event)
 {
-    const int row = m_current / m_columns;
-    const int col = m_current % m_columns;
-    const int rows = int(m_boxes.size()) / m_columns;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
+    const auto key = Qt::Key(event->key());
     const bool plain = modifiers == Qt::NoModifier;
     const bool shiftedCommand = modifiers == Qt::ShiftModifier && isCommandKey(key) && key != Qt::Key_T;
     if (!plain && !shiftedCommand) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (!m_keyUsed) {
-        m_keyUsed = true;
-        update(ringPlace());
+    const bool ringWasShown = ringShown();
+    const int from = current();
+    const GridCursor::Step step = m_cursor.press(key);
+    if (ringShown() != ringWasShown)
+        update(ringPlace(current()));
+    switch (step.kind) {
+    case GridCursor::Step::Kind::Moved: showMove(from); return;
+    // A move that would leave the grid keeps the cursor where it is and
+    // says so, so a player who cannot see the ring knows the key was heard.
+    case GridCursor::Step::Kind::AtEdge: emit edgeReached(step.edge); return;
+    case GridCursor::Step::Kind::NotAMove: break;
     }
     switch (key) {
-    case Qt::Key_Left: moveWithin(m_current - (col > 0), Qt::LeftEdge); break;
-    case Qt::Key_Right: moveWithin(m_current + (col < m_columns - 1), Qt::RightEdge); break;
-    case Qt::Key_Up: moveWithin(m_current - m_columns * (row > 0), Qt::TopEdge); break;
-    case Qt::Key_Down: moveWithin(m_current + m_columns * (row < rows - 1), Qt::BottomEdge); break;
-    case Qt::Key_Home: moveWithin(row * m_columns, Qt::LeftEdge); break;
-    case Qt::Key_End: moveWithin(row * m_columns + m_columns - 1, Qt::RightEdge); break;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter: emit activated(m_current); break;
+    case Qt::Key_Enter: emit activated(current()); break;
     case Qt::Key_T: emit timeAsked(); break;
     default:
         if (key >= Qt::Key_1 && key <= Qt::Key_9)
             emit symbolKeyPressed(key - Qt::Key_0);
         else if (isCommandKey(key))
-            emit commandKeyPressed(Qt::Key(key), !plain);
+            emit commandKeyPressed(key, !plain);
         else
             QWidget::keyPressEvent(event);
     }
@@ -92,8 +87,8 @@ void BoxCursor::focusInEvent(QFocusEvent *event)
 {
     // Arriving by Tab is using a key; the ring appears as a focus ring does.
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        m_keyUsed = true;
-    update(ringPlace());
+        m_cursor.useKeyboard();
+    update(ringPlace(current()));
     // Qt tells a screen reader of the cursor's own focus after this: the
     // box under the cursor is told once that is done, so that a reader
     // (Orca) says the box, not the whole board.
@@ -103,7 +98,7 @@ void BoxCursor::focusInEvent(QFocusEvent *event)
 
 void BoxCursor::focusOutEvent(QFocusEvent *event)
 {
-    update(ringPlace());
+    update(ringPlace(current()));
     QWidget::focusOutEvent(event);
 }
 
@@ -112,13 +107,13 @@ void BoxCursor::tellScreenReaderOfFocus()
 {
     if (!hasFocus() || !QAccessible::isActive())
         return;
-    QAccessibleEvent focus(m_boxes[m_current], QAccessible::Focus);
+    QAccessibleEvent focus(m_boxes[current()], QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
 
-QRect BoxCursor::ringPlace() const
+QRect BoxCursor::ringPlace(int box) const
 {
-    return m_boxes[m_current]->geometry().translated(-pos());
+    return m_boxes[box]->geometry().translated(-pos());
 }
 
 void BoxCursor::paintEvent(QPaintEvent *)
@@ -128,7 +123,7 @@ void BoxCursor::paintEvent(QPaintEvent *)
     // Black, white, black: whatever lies beneath (grey, white paper, any
     // symbol's colour or ink), one of the three stands out from it.
     QPainter painter(this);
-    QRect ring = ringPlace();
+    QRect ring = ringPlace(current());
     for (const QColor &colour : {QColor(Qt::black), QColor(Qt::white), QColor(Qt::white), QColor(Qt::black)}) {
         painter.setPen(colour);
         painter.drawRect(ring.adjusted(0, 0, -1, -1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/controls.h"
+#include "window/gridcursor.h"
 
 #include <QWidget>
 
@@ -25,9 +26,9 @@ public:
     BoxCursor(QWidget *parent, std::vector<PictureBox *> boxes, int columns);
 
     const std::vector<PictureBox *> &boxes() const { return m_boxes; }
-    int current() const { return m_current; }
+    int current() const { return m_cursor.current(); }
     // Whether the ring is drawn.
-    bool ringShown() const { return hasFocus() && m_keyUsed; }
+    bool ringShown() const { return hasFocus() && m_cursor.keyUsed(); }
 
     // Puts the cursor on box `index`; a screen reader follows it.
     void moveTo(int index);
@@ -47,12 +48,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void moveWithin(int index, Qt::Edge towards);
+    void showMove(int from);
     void tellScreenReaderOfFocus();
-    QRect ringPlace() const;
+    QRect ringPlace(int box) const;
 
     std::vector<PictureBox *> m_boxes;
-    int m_columns;
-    int m_current = 0;
-    bool m_keyUsed = false;
+    GridCursor m_cursor;
 };

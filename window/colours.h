@@ -1,5 +1,7 @@
 #pragma once
 
+#include "puzzles/puzzlebook.h"
+
 #include <QColor>
 
 #include <array>
@@ -16,9 +18,9 @@ constexpr QColor EmptyCell(192, 192, 192);
 // message label.
 constexpr QColor PaleBlue(192, 192, 255);
 
-// Each symbol's colour on the palette, symbol 1 first; a cell or an
-// overlay showing the symbol carries it too (under the picture).
-constexpr std::array<QColor, 9> Palette{
+// Each symbol's colour, symbol 1 first: its palette box, and a cell or an
+// overlay showing it, carry it under the picture.
+constexpr std::array<QColor, PuzzleBook::SymbolCount> Symbols{
     QColor(255, 0, 0),     // 暑 笑
     QColor(0, 0, 255),     // さ う
     QColor(255, 255, 0),   // 寒 門

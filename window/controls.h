@@ -1,7 +1,7 @@
 #pragma once
 
 // The kinds of control the window is built of beyond Qt's own: boxes that
-// show a colour and a picture, the one-line boxes, the labels and the clock.
+// show a colour and a picture, the one-line boxes and the labels.
 
 #include "window/colours.h"
 #include "window/picture.h"
@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 // What a picture box shows: a background colour with a picture, unscaled at
 // the top left of the inner area and clipped to it, over it.
@@ -94,32 +93,4 @@ public:
 
 signals:
     void captionChanged(const QString &caption);
-};
-
-// The game's clock: once started, it ticks every second until stopped.
-// Starting it again begins a fresh second.
-class Clock : public QObject
-{
-    Q_OBJECT
-public:
-    explicit Clock(QObject *parent);
-
-    void start();
-    void stop();
-    bool isRunning() const { return m_running; }
-
-    // Off, the clock runs without the wall clock ever ticking it, so a test
-    // can send every tick and count seconds exactly, however slow the
-    // machine. On (as built), the wall clock drives it.
-    void setDrivenByWallClock(bool on);
-
-signals:
-    void ticked();
-
-private:
-    void follow();
-
-    QTimer *m_wallClock;
-    bool m_running = false;
-    bool m_drivenByWallClock = true;
 };

@@ -1,6 +1,6 @@
 #include "window/gamewindow.h"
 
-#include "window/accessibility.h"
+#include "game/numbers.h"
 #include "window/captionfit.h"
 #include "window/windowlayout.h"
 
@@ -11,6 +11,7 @@
 using namespace Qt::StringLiterals;
 
 using namespace WindowLayout;
+using WindowFont::windowFont;
 
 namespace {
 
@@ -58,12 +59,11 @@ GameWindow::GameWindow()
     createPictureBoxes();
     createTextBoxesAndButtons();
     for (const LabelRow &row : labelRows())
-        keepCaptionInside(this->*row.control);
+        keepCaptionInside(label(row.control));
 
     createKeyboardCursors();
     clock = new Clock(this);
     connectControls();
-    makeReadableByScreenReaders(*this);
     redraw();
 }
 
@@ -86,23 +86,65 @@ void GameWindow::createKeyboardCursors()
 
 GameWindow::~GameWindow() = default;
 
+// Where each control the layout's rows make is kept.
+TextBox *&GameWindow::textBoxSlot(TextBoxName name)
+{
+    switch (name) {
+    case TextBoxName::PuzzleNumber: return puzzleNumberBox;
+    case TextBoxName::Mistakes: return mistakesBox;
+    case TextBoxName::Time: break;
+    }
+    return timeBox;
+}
+
+QPushButton *&GameWindow::buttonSlot(ButtonName name)
+{
+    switch (name) {
+    case ButtonName::SetUp: return setUpButton;
+    case ButtonName::Answer: return answerButton;
+    case ButtonName::StepUp: return stepUpButton;
+    case ButtonName::StepDown: break;
+    }
+    return stepDownButton;
+}
+
+Label *&GameWindow::labelSlot(LabelName name)
+{
+    switch (name) {
+    case LabelName::PuzzleNumber: return puzzleNumberLabel;
+    case LabelName::Palette: return paletteLabel;
+    case LabelName::Message: return messageLabel;
+    case LabelName::Mistakes: return mistakesLabel;
+    case LabelName::Swatch: return swatchLabel;
+    case LabelName::Rules: return rulesLabel;
+    case LabelName::Time: return timeLabel;
+    case LabelName::Corner: return cornerLabel;
+    case LabelName::Title: return titleLabel;
+    case LabelName::Book: return bookLabel;
+    case LabelName::Contact: return contactLabel;
+    case LabelName::Feedback: return feedbackLabel;
+    case LabelName::Terms: break;
+    }
+    return termsLabel;
+}
+
 void GameWindow::createLabels()
 {
     for (const LabelRow &row : labelRows()) {
-        Label *label = new Label(this);
-        label->setGeometry(row.place);
-        label->setCaption(row.caption);
-        label->setAlignment(row.align);
-        label->setFont(windowFont(row.font));
-        QPalette palette = label->palette();
+        Label *made = new Label(this);
+        made->setGeometry(row.place);
+        made->setCaption(row.caption);
+        made->setAlignment(row.align);
+        made->setFont(windowFont(row.font));
+        QPalette colours = made->palette();
         if (row.background) {
-            palette.setColor(QPalette::Window, *row.background);
-            label->setAutoFillBackground(true);
+            colours.setColor(QPalette::Window, *row.background);
+            made->setAutoFillBackground(true);
         }
         if (row.textColour)
-            palette.setColor(QPalette::WindowText, *row.textColour);
-        label->setPalette(palette);
-        this->*row.control = label;
+            colours.setColor(QPalette::WindowText, *row.textColour);
+        made->setPalette(colours);
+        labelSlot(row.control) = made;
     }
 }
 
@@ -144,7 +186,7 @@ void GameWindow::createTextBoxesAndButtons()
         box->setGeometry(row.place);
         box->setFont(windowFont(row.font));
         box->setText(row.text);
-        this->*row.control = box;
+        textBoxSlot(row.control) = box;
     }
     for (const ButtonRow &row : buttonRows()) {
         auto *button = new QPushButton(this);
@@ -152,11 +194,11 @@ void GameWindow::createTextBoxesAndButtons()
         button->setText(row.caption);
         button->setFont(windowFont(row.font));
         if (row.background) {
-            QPalette palette = button->palette();
-            palette.setColor(QPalette::Button, *row.background);
-            button->setPalette(palette);
+            QPalette colours = button->palette();
+            colours.setColor(QPalette::Button, *row.background);
+            button->setPalette(colours);
         }
-        this->*row.control = button;
+        buttonSlot(row.control) = button;
     }
 }
 
@@ -189,49 +231,22 @@ void GameWindow::connectControls()
     connect(paletteCursor, &BoxCursor::activated, this, pick);
     for (const BoxCursor *cursor : {boardCursor, paletteCursor})
         connect(cursor, &BoxCursor::symbolKeyPressed, this, [pick](int symbol) { pick(symbol - 1); });
-    connect(boardCursor, &BoxCursor::commandKeyPressed, this, &GameWindow::commandKeyPressed);
+    connect(boardCursor, &BoxCursor::commandKeyPressed, this, &GameWindow::letterPressedOnBoard);
 }
 
-namespace {
-
-using Request = BoardReview::Request;
-
-// The board's review keys: what each letter, with Shift or without, asks.
-struct ReviewKey {
-    Qt::Key key;
-    bool shifted;
-    Request request;
-};
-constexpr ReviewKey ReviewKeys[] = {
-    {Qt::Key_R, false, Request::Row},          {Qt::Key_R, true, Request::MissingInRow},
-    {Qt::Key_C, false, Request::Column},       {Qt::Key_C, true, Request::MissingInColumn},
-    {Qt::Key_B, false, Request::Block},        {Qt::Key_B, true, Request::MissingInBlock},
-    {Qt::Key_E, false, Request::EmptyCells},   {Qt::Key_W, false, Request::Where},
-    {Qt::Key_N, false, Request::NextEmpty},    {Qt::Key_N, true, Request::PreviousEmpty},
-    {Qt::Key_H, false, Request::Keys},         {Qt::Key_F1, false, Request::Keys},
-};
-
-} // namespace
-
 // N and Shift+N move the cursor to the next or previous empty cell, which
-// the screen reader then says as after any move; the other review keys
-// only have something said.
-void GameWindow::commandKeyPressed(Qt::Key key, bool shifted)
+// a screen reader then says as after any move; every other letter only has
+// something said.
+void GameWindow::letterPressedOnBoard(Qt::Key key, bool shifted)
 {
-    const auto found = std::find_if(std::begin(ReviewKeys), std::end(ReviewKeys), [&](const ReviewKey &k) {
-        return k.key == key && k.shifted == shifted;
-    });
-    if (found == std::end(ReviewKeys))
-        return;
-    if (found->request == Request::NextEmpty || found->request == Request::PreviousEmpty) {
-        const int step = found->request == Request::NextEmpty ? 1 : -1;
-        const std::optional<int> cell = m_game.nextEmpty(boardCursor->current(), step);
+    if (key == Qt::Key_N) {
+        const std::optional<int> cell = m_game.nextEmpty(boardCursor->current(), shifted ? -1 : 1);
         if (cell && *cell != boardCursor->current()) {
             boardCursor->moveTo(*cell);
             return;
         }
     }
-    emit reviewAsked(found->request);
+    emit reviewKeyPressed(key, shifted);
 }
 
 // ---- the moves ----
@@ -253,14 +268,18 @@ void GameWindow::answerClicked()
 
 void GameWindow::stepUpClicked()
 {
-    puzzleNumberBox->setText(Game::steppedUp(puzzleNumberBox->text()));
-    emit numberStepped();
+    showSteppedNumber(Game::steppedUp(puzzleNumberBox->text()));
 }
 
 void GameWindow::stepDownClicked()
 {
-    puzzleNumberBox->setText(Game::steppedDown(puzzleNumberBox->text()));
-    emit numberStepped();
+    showSteppedNumber(Game::steppedDown(puzzleNumberBox->text()));
+}
+
+void GameWindow::showSteppedNumber(const QString &number)
+{
+    puzzleNumberBox->setText(number);
+    emit numberStepped(readNumber(number).value_or(0));
 }
 
 void GameWindow::cellClicked(int cell)
@@ -311,7 +330,7 @@ Face GameWindow::faceOf(const std::optional<Game::Symbol> &symbol, const QColor 
 {
     if (!symbol)
         return {without, {}};
-    return {Colours::Palette[symbol->number - 1], pictureOf(*symbol)};
+    return {Colours::Symbols[symbol->number - 1], pictureOf(*symbol)};
 }
 
 void GameWindow::redraw()

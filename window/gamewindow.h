@@ -1,9 +1,10 @@
 #pragma once
 
 #include "game/game.h"
-#include "window/boardreview.h"
 #include "window/boxcursor.h"
+#include "window/clock.h"
 #include "window/controls.h"
+#include "window/windowlayout.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -76,6 +77,9 @@ public:
 
     Clock *clock = nullptr;
 
+    // The label a row of the layout places.
+    Label *label(WindowLayout::LabelName name) const { return const_cast<GameWindow *>(this)->labelSlot(name); }
+
     // Keyboard play: one cursor over the board, one over the palette.
     BoxCursor *boardCursor = nullptr;
     BoxCursor *paletteCursor = nullptr;
@@ -86,19 +90,24 @@ signals:
     void setUpDone(bool laidOut);
     void picked();
     void cellPlayed(int cell, Game::Outcomes outcome);
-    void numberStepped();
+    void numberStepped(double number);
     void answerToggled();
-    // A review key on the board asked for something to be said of the
-    // cursor's cell (or, for N and Shift+N, the cursor could not move).
-    void reviewAsked(BoardReview::Request request);
+    // A letter or F1 on the board that moved nothing (N and Shift+N move
+    // to the next or previous empty cell, and come here only when there is
+    // none): a screen reader answers it.
+    void reviewKeyPressed(Qt::Key key, bool shifted);
 
 private:
+    TextBox *&textBoxSlot(WindowLayout::TextBoxName name);
+    QPushButton *&buttonSlot(WindowLayout::ButtonName name);
+    Label *&labelSlot(WindowLayout::LabelName name);
     void createLabels();
     void createPictureBoxes();
     void createTextBoxesAndButtons();
     void createKeyboardCursors();
     void connectControls();
-    void commandKeyPressed(Qt::Key key, bool shifted);
+    void letterPressedOnBoard(Qt::Key key, bool shifted);
+    void showSteppedNumber(const QString &number);
 
     Picture pictureOf(const Game::Symbol &symbol) const;
     Face faceOf(const std::optional<Game::Symbol> &symbol, const QColor &without) const;

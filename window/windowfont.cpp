@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace WindowLayout {
+namespace WindowFont {
 
 namespace {
 
@@ -139,4 +139,4 @@ QFont windowFont(const FontSpec &style)
     return font;
 }
 
-} // namespace WindowLayout
+} // namespace WindowFont

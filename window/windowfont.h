@@ -9,7 +9,7 @@
 
 #include <QFont>
 
-namespace WindowLayout {
+namespace WindowFont {
 
 // Point size 0 is the toolkit's own default font.
 struct FontSpec {
@@ -27,4 +27,4 @@ QFont toolkitFont();
 // 0, the toolkit's default font, in its face as in an English locale.
 QFont windowFont(const FontSpec &style);
 
-} // namespace WindowLayout
+} // namespace WindowFont

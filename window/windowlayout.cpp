@@ -1,6 +1,7 @@
 #include "window/windowlayout.h"
 
-#include "window/gamewindow.h"
+#include "puzzles/puzzlebook.h"
+#include "window/colours.h"
 
 #include <array>
 
@@ -56,9 +57,9 @@ QRect coverPlace() { return toPixels({7320, 3960, 2175, 2895}); }
 const std::vector<TextBoxRow> &textBoxRows()
 {
     static const std::vector<TextBoxRow> rows{
-        {&GameWindow::puzzleNumberBox, toPixels({6600, 720, 735, 420}), u"1"_s, {14.25}},
-        {&GameWindow::mistakesBox, toPixels({7560, 1560, 375, 375}), {}, {11.25}},
-        {&GameWindow::timeBox, toPixels({7080, 3120, 2295, 495}), {}, {18, true}},
+        {TextBoxName::PuzzleNumber, toPixels({6600, 720, 735, 420}), u"1"_s, {14.25}},
+        {TextBoxName::Mistakes, toPixels({7560, 1560, 375, 375}), {}, {11.25}},
+        {TextBoxName::Time, toPixels({7080, 3120, 2295, 495}), {}, {18, true}},
     };
     return rows;
 }
@@ -66,10 +67,10 @@ const std::vector<TextBoxRow> &textBoxRows()
 const std::vector<ButtonRow> &buttonRows()
 {
     static const std::vector<ButtonRow> rows{
-        {&GameWindow::setUpButton, u"問題セット"_s, toPixels({8400, 600, 1335, 735}), QColor(128, 128, 0), {11.25}},
-        {&GameWindow::answerButton, u"解答を見る"_s, toPixels({8400, 1440, 1335, 615}), {}, {11.25}},
-        {&GameWindow::stepUpButton, u"▲"_s, toPixels({7800, 600, 375, 375}), {}, {}},
-        {&GameWindow::stepDownButton, u"▼"_s, toPixels({7800, 960, 375, 375}), {}, {}},
+        {ButtonName::SetUp, u"問題セット"_s, toPixels({8400, 600, 1335, 735}), QColor(128, 128, 0), {11.25}},
+        {ButtonName::Answer, u"解答を見る"_s, toPixels({8400, 1440, 1335, 615}), {}, {11.25}},
+        {ButtonName::StepUp, u"▲"_s, toPixels({7800, 600, 375, 375}), {}, {}},
+        {ButtonName::StepDown, u"▼"_s, toPixels({7800, 960, 375, 375}), {}, {}},
     };
     return rows;
 }
@@ -89,19 +90,19 @@ const std::vector<LabelRow> &labelRows()
     constexpr auto Left = Qt::AlignLeft | Qt::AlignTop;
     constexpr auto Centre = Qt::AlignHCenter | Qt::AlignTop;
     static const std::vector<LabelRow> rows{
-        {&GameWindow::puzzleNumberLabel, toPixels({6240, 750, 1695, 495}), u"第　　　　問"_s, {}, {}, Left, {15.75}},
-        {&GameWindow::paletteLabel, toPixels({1800, 6240, 2295, 255}), u"使用することわざ"_s, {}, {}, Centre, {11.25}},
-        {&GameWindow::messageLabel, toPixels({6240, 2160, 3495, 735}), {}, Colours::PaleBlue, QColor(192, 0, 0), Centre, {11.25, true}},
-        {&GameWindow::mistakesLabel, toPixels({6240, 1680, 2295, 495}), u"お手つき回数　　　　回"_s, {}, {}, Left, {11.25}},
-        {&GameWindow::swatchLabel, toPixels({5640, 6240, 1455, 375}), u"　選択した文字"_s, {}, {}, Left, {11.25}},
-        {&GameWindow::rulesLabel, toPixels({120, 8160, 9735, 975}), rulesCaption(), QColor(192, 255, 192), QColor(128, 128, 255), Left, {14.25, true}},
-        {&GameWindow::timeLabel, toPixels({6240, 3240, 855, 495}), u"時間"_s, {}, {}, Centre, {15.75}},
-        {&GameWindow::cornerLabel, toPixels({1200, 7680, 6855, 375}), u"Plessimギャラリー　パズルコーナー"_s, QColor(192, 192, 0), QColor(0, 192, 0), Centre, {18}},
-        {&GameWindow::titleLabel, toPixels({6240, 120, 3495, 375}), u"Torvenka"_s, QColor(192, 192, 0), QColor(255, 0, 0), Centre, {14.25, false, true}},
-        {&GameWindow::bookLabel, toPixels({360, 7320, 9615, 375}), u"Plessim出版の単行本「ことわざ漢字パズル　Torvenka」全国の書店で好評発売中！"_s, {}, QColor(0, 192, 0), Left, {11.25}},
-        {&GameWindow::contactLabel, toPixels({2880, 9120, 7095, 375}), u"https://www.example.com/torvenka/　　puzzle@example.org"_s, {}, QColor(0, 128, 0), Left, {11.25}},
-        {&GameWindow::feedbackLabel, toPixels({120, 9120, 2655, 375}), u"ご意見ご感想はこちらまで"_s, {}, QColor(255, 128, 0), Centre, {11.25}},
-        {&GameWindow::termsLabel, toPixels({0, 9480, 9855, 495}), u"このパズルはどなたでも自由に遊び、配ることができます（MITライセンス）。2026年12月13日作成"_s, {}, QColor(128, 128, 0), Left, {11.25}},
+        {LabelName::PuzzleNumber, toPixels({6240, 750, 1695, 495}), u"第　　　　問"_s, {}, {}, Left, {15.75}},
+        {LabelName::Palette, toPixels({1800, 6240, 2295, 255}), u"使用することわざ"_s, {}, {}, Centre, {11.25}},
+        {LabelName::Message, toPixels({6240, 2160, 3495, 735}), {}, Colours::PaleBlue, QColor(192, 0, 0), Centre, {11.25, true}},
+        {LabelName::Mistakes, toPixels({6240, 1680, 2295, 495}), u"お手つき回数　　　　回"_s, {}, {}, Left, {11.25}},
+        {LabelName::Swatch, toPixels({5640, 6240, 1455, 375}), u"　選択した文字"_s, {}, {}, Left, {11.25}},
+        {LabelName::Rules, toPixels({120, 8160, 9735, 975}), rulesCaption(), QColor(192, 255, 192), QColor(128, 128, 255), Left, {14.25, true}},
+        {LabelName::Time, toPixels({6240, 3240, 855, 495}), u"時間"_s, {}, {}, Centre, {15.75}},
+        {LabelName::Corner, toPixels({1200, 7680, 6855, 375}), u"Plessimギャラリー　パズルコーナー"_s, QColor(192, 192, 0), QColor(0, 192, 0), Centre, {18}},
+        {LabelName::Title, toPixels({6240, 120, 3495, 375}), u"Torvenka"_s, QColor(192, 192, 0), QColor(255, 0, 0), Centre, {14.25, false, true}},
+        {LabelName::Book, toPixels({360, 7320, 9615, 375}), u"Plessim出版の単行本「ことわざ漢字パズル　Torvenka」全国の書店で好評発売中！"_s, {}, QColor(0, 192, 0), Left, {11.25}},
+        {LabelName::Contact, toPixels({2880, 9120, 7095, 375}), u"https://www.example.com/torvenka/　　puzzle@example.org"_s, {}, QColor(0, 128, 0), Left, {11.25}},
+        {LabelName::Feedback, toPixels({120, 9120, 2655, 375}), u"ご意見ご感想はこちらまで"_s, {}, QColor(255, 128, 0), Centre, {11.25}},
+        {LabelName::Terms, toPixels({0, 9480, 9855, 495}), u"このパズルはどなたでも自由に遊び、配ることができます（MITライセンス）。2026年12月13日作成"_s, {}, QColor(128, 128, 0), Left, {11.25}},
     };
     return rows;
 }

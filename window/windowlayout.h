@@ -14,11 +14,6 @@
 #include <optional>
 #include <vector>
 
-class GameWindow;
-class Label;
-class TextBox;
-class QPushButton;
-
 namespace WindowLayout {
 
 // The window: its inner area has the whole window's size, so nothing at the
@@ -36,31 +31,37 @@ QRect puzzle2StorePlace(int index);
 QRect blankStorePlace(); // blankBox
 QRect coverPlace();
 
+// The window's controls made from the rows below, each row keyed by the
+// control it places.
+enum class TextBoxName { PuzzleNumber, Mistakes, Time };
+enum class ButtonName { SetUp, Answer, StepUp, StepDown };
+enum class LabelName { PuzzleNumber, Palette, Message, Mistakes, Swatch, Rules, Time, Corner, Title, Book, Contact, Feedback, Terms };
+
 struct TextBoxRow {
-    TextBox *GameWindow::*control;
+    TextBoxName control;
     QRect place;
     QString text;
-    FontSpec font;
+    WindowFont::FontSpec font;
 };
 const std::vector<TextBoxRow> &textBoxRows();
 
 struct ButtonRow {
-    QPushButton *GameWindow::*control;
+    ButtonName control;
     QString caption;
     QRect place;
     std::optional<QColor> background;
-    FontSpec font;
+    WindowFont::FontSpec font;
 };
 const std::vector<ButtonRow> &buttonRows();
 
 struct LabelRow {
-    Label *GameWindow::*control;
+    LabelName control;
     QRect place;
     QString caption;
     std::optional<QColor> background;
     std::optional<QColor> textColour;
     Qt::Alignment align;
-    FontSpec font;
+    WindowFont::FontSpec font;
 };
 const std::vector<LabelRow> &labelRows();
 

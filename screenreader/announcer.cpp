@@ -1,4 +1,4 @@
-#include "window/announcer.h"
+#include "screenreader/announcer.h"
 
 #include <QAccessible>
 #include <QTimer>

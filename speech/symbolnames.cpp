@@ -1,4 +1,4 @@
-#include "puzzles/spokennames.h"
+#include "speech/symbolnames.h"
 
 #include <array>
 #include <utility>

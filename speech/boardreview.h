@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // What the board's review keys say to a player who cannot see the board:
 // a row, a column or a block read out at once, what is missing from it,
 // how much is left, where the cursor is, and the keys themselves. Every
@@ -27,5 +29,9 @@ enum class Request {
 };
 
 QString spoken(const Game &game, int cell, Request request);
+
+// What a letter key or F1 on the board, with Shift or without, asks for;
+// none for a key that is no review key.
+std::optional<Request> requestOf(Qt::Key key, bool shifted);
 
 } // namespace BoardReview

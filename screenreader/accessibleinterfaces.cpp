@@ -1,8 +1,8 @@
-#include "window/accessibility.h"
+#include "screenreader/accessibleinterfaces.h"
 
-#include "window/announcer.h"
+#include "screenreader/announcer.h"
+#include "speech/spokennames.h"
 #include "window/gamewindow.h"
-#include "window/spokennews.h"
 
 #include <QAccessibleWidget>
 
@@ -10,21 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The character a box shows (through whatever is shown in front of it), or
-// nothing.
-QString shownCharacter(const PictureBox &box)
+const GameWindow *gameWindowOf(const QWidget *widget)
 {
-    const PictureBox *front = box.shownInFront();
-    const Picture &picture = (front ? *front : box).picture();
-    return picture ? picture->text() : QString();
-}
-
-// Whether the answer is shown in front of a box: a picture in front of it
-// (before any set-up, the empty overlays are in front).
-bool showsAnswer(const PictureBox &box)
-{
-    const PictureBox *front = box.shownInFront();
-    return front && front->picture();
+    return qobject_cast<const GameWindow *>(widget->window());
 }
 
 bool inTree(const QWidget *widget)
@@ -37,6 +25,12 @@ bool isCaption(const QWidget *widget)
 {
     const auto *window = qobject_cast<const GameWindow *>(widget->parentWidget());
     return window && widget != window->messageLabel && qobject_cast<const Label *>(widget);
+}
+
+bool isAnswerButton(const QWidget *widget)
+{
+    const GameWindow *window = gameWindowOf(widget);
+    return window && widget == window->answerButton;
 }
 
 // The window's fixed captions (all labels but the message), gathered in one
@@ -79,7 +73,10 @@ public:
     {
         return child ? int(captions().indexOf(child->object())) : -1;
     }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? u"案内"_s : QString(); }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? SpokenNames::control(SpokenNames::Control::Captions) : QString();
+    }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
@@ -225,7 +222,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? spokenName(*box()) : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? name() : QAccessibleWidget::text(t);
     }
     // What lies in front of a cell is told in the cell's name.
     int childCount() const override { return 0; }
@@ -249,23 +246,36 @@ public:
 
 private:
     PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
-    // Cells belong to the board's cursor, palette boxes to the palette's:
-    // the cursor beside them that lists them. A reader asks for the state
-    // and parent many times a move, so the cursor is looked for once.
-    const BoxCursor *cursorOf() const
+    const GameWindow *gameWindow() const { return gameWindowOf(box()); }
+
+    QString name() const
     {
-        if (!m_cursorSought) {
-            m_cursorSought = true;
-            if (box()->role() == PictureBox::Role::Cell || box()->role() == PictureBox::Role::PaletteBox)
-                for (const BoxCursor *cursor : box()->parentWidget()->findChildren<BoxCursor *>(Qt::FindDirectChildrenOnly))
-                    if (std::find(cursor->boxes().begin(), cursor->boxes().end(), box()) != cursor->boxes().end())
-                        m_cursor = cursor;
+        const GameWindow *window = gameWindow();
+        if (!window)
+            return QString();
+        switch (box()->role()) {
+        case PictureBox::Role::Cell: return SpokenNames::cell(window->game(), box()->index());
+        case PictureBox::Role::PaletteBox: return SpokenNames::paletteBox(window->game(), box()->index());
+        case PictureBox::Role::Swatch: return SpokenNames::swatch(window->game());
+        case PictureBox::Role::Decoration: break;
         }
-        return m_cursor;
+        return QString();
     }
 
-    mutable const BoxCursor *m_cursor = nullptr;
-    mutable bool m_cursorSought = false;
+    // Cells belong to the board's cursor, palette boxes to the palette's.
+    const BoxCursor *cursorOf() const
+    {
+        const GameWindow *window = gameWindow();
+        if (!window)
+            return nullptr;
+        switch (box()->role()) {
+        case PictureBox::Role::Cell: return window->boardCursor;
+        case PictureBox::Role::PaletteBox: return window->paletteCursor;
+        case PictureBox::Role::Swatch:
+        case PictureBox::Role::Decoration: break;
+        }
+        return nullptr;
+    }
 };
 
 // News, as a notification named with it (see Announcer).
@@ -285,8 +295,6 @@ public:
 
 // The answer button as a toggle: pressed while the answer is shown. Its
 // look stays a plain button's; only a screen reader hears the state.
-constexpr char AnswerShownProperty[] = "answerShown";
-
 class AccessibleAnswerButton : public QAccessibleWidget
 {
 public:
@@ -303,7 +311,8 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
-        s.checked = button()->property(AnswerShownProperty).toBool();
+        const GameWindow *window = gameWindowOf(button());
+        s.checked = window && window->game().answerShown();
         return s;
     }
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
@@ -319,170 +328,31 @@ private:
     QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
 };
 
-QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
+// Each of the game's widgets by its type: a renamed class keeps its
+// interface, or fails to compile.
+QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
 {
-    if (className == u"QPushButton"_s && object->property(AnswerShownProperty).isValid())
-        return new AccessibleAnswerButton(static_cast<QPushButton *>(object));
-    if (className == u"Announcer"_s)
-        return new AccessibleAnnouncer(static_cast<Announcer *>(object));
-    if (className == u"NewsBar"_s)
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StatusBar);
-    if (className == u"GameWindow"_s)
-        return new AccessibleGameWindow(static_cast<QWidget *>(object));
-    if (className == u"BoxCursor"_s)
-        return new AccessibleBoxGroup(static_cast<BoxCursor *>(object));
-    if (className == u"PictureBox"_s)
-        return new AccessiblePictureBox(static_cast<PictureBox *>(object));
-    if (className == u"Label"_s && isCaption(static_cast<QWidget *>(object)))
-        return new AccessibleCaption(static_cast<QLabel *>(object));
+    if (auto *window = qobject_cast<GameWindow *>(object))
+        return new AccessibleGameWindow(window);
+    if (auto *cursor = qobject_cast<BoxCursor *>(object))
+        return new AccessibleBoxGroup(cursor);
+    if (auto *box = qobject_cast<PictureBox *>(object))
+        return new AccessiblePictureBox(box);
+    if (auto *announcer = qobject_cast<Announcer *>(object))
+        return new AccessibleAnnouncer(announcer);
+    if (auto *bar = qobject_cast<NewsBar *>(object))
+        return new QAccessibleWidget(bar, QAccessible::StatusBar);
+    if (auto *button = qobject_cast<QPushButton *>(object); button && isAnswerButton(button))
+        return new AccessibleAnswerButton(button);
+    if (auto *label = qobject_cast<Label *>(object); label && isCaption(label))
+        return new AccessibleCaption(label);
     return nullptr;
 }
 
-// Only while a screen reader listens: a player without one pays nothing.
-void tellNameChanged(QObject *object)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(object, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
-// Tells the announcer what each of the player's moves brought about, as
-// the window reports it once it has drawn the move.
-class NewsWatcher : public QObject
-{
-public:
-    NewsWatcher(GameWindow &window, Announcer *announcer)
-        : QObject(announcer)
-        , w(window)
-        , announcer(announcer)
-    {
-        connect(&w, &GameWindow::cellPlayed, this, &NewsWatcher::cellPlayed);
-        connect(&w, &GameWindow::picked, this, [this] {
-            const std::optional<Game::Symbol> picked = w.game().picked();
-            tell(SpokenNews::pick(picked->number, Game::Symbol::textOf(picked)));
-        });
-        connect(&w, &GameWindow::setUpDone, this, [this](bool laidOut) {
-            tell(SpokenNews::setUp(w.puzzleNumberBox->text(), laidOut));
-            tell(SpokenNews::message(w.game().message()));
-        });
-        connect(&w, &GameWindow::numberStepped, this,
-                [this] { tell(SpokenNews::puzzleNumber(w.puzzleNumberBox->text())); });
-        connect(&w, &GameWindow::answerToggled, this,
-                [this] { tell(SpokenNews::answerShown(w.game().answerShown())); });
-        for (const BoxCursor *cursor : {w.boardCursor, w.paletteCursor}) {
-            connect(cursor, &BoxCursor::timeAsked, this,
-                    [this] { tell(SpokenNews::time(w.game().timeText(), w.game().clockRunning())); });
-            connect(cursor, &BoxCursor::edgeReached, this, [this](Qt::Edge edge) { tell(SpokenNews::edge(edge)); });
-        }
-        connect(&w, &GameWindow::reviewAsked, this, [this](BoardReview::Request request) {
-            tell(BoardReview::spoken(w.game(), w.boardCursor->current(), request));
-        });
-    }
-
-private:
-    void tell(const QString &news) { announcer->announce(news); }
-
-    void cellPlayed(int cell, Game::Outcomes outcome)
-    {
-        // A click the answer in front took: say why nothing happened.
-        if (!outcome && w.game().answerShown())
-            tell(SpokenNews::placingUnderAnswer());
-        if (outcome & Game::Outcome::Placed)
-            tell(SpokenNews::placement(cell, Game::Symbol::textOf(w.game().symbolAt(cell))));
-        if (outcome & Game::Outcome::Mistake) {
-            // Where the symbol was not simply wrong, say what was.
-            if (w.game().symbolAt(cell))
-                tell(SpokenNews::alreadyFilled(cell));
-            else if (!w.game().picked())
-                tell(SpokenNews::nothingPicked());
-            tell(SpokenNews::mistakes(w.game().mistakes()));
-        }
-        if (outcome & (Game::Outcome::Lost | Game::Outcome::Solved))
-            tell(SpokenNews::message(w.game().message()));
-    }
-
-    GameWindow &w;
-    Announcer *announcer;
-};
-
 } // namespace
 
-QString spokenName(const PictureBox &box)
+void installAccessibleInterfaces()
 {
-    const QString character = shownCharacter(box);
-    switch (box.role()) {
-    case PictureBox::Role::Cell:
-        // While the answer is shown, a cell says it is the answer it reads.
-        return showsAnswer(box) ? SpokenNews::cellUnderAnswer(box.index(), character)
-                                  : SpokenNews::cell(box.index(), character);
-    case PictureBox::Role::PaletteBox:
-        // With the digit that picks it from anywhere on the board.
-        return SpokenNews::numberedSymbol(box.index() + 1, character);
-    case PictureBox::Role::Swatch:
-        return u"選択した文字 "_s + (character.isEmpty() ? u"なし"_s : SpokenNews::symbol(character));
-    case PictureBox::Role::Decoration:
-        break;
-    }
-    return QString();
-}
-
-void makeReadableByScreenReaders(GameWindow &window)
-{
-    static const bool factoryInstalled = (QAccessible::installFactory(accessibleFactory), true);
-    Q_UNUSED(factoryInstalled);
-    // Marked, and anything made of it before dropped, so the factory makes
-    // it a toggle.
-    window.answerButton->setProperty(AnswerShownProperty, window.game().answerShown());
-    QAccessible::deleteAccessibleInterface(
-        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(window.answerButton)));
-
-    window.puzzleNumberBox->setAccessibleName(u"問題番号"_s);
-    window.mistakesBox->setAccessibleName(u"お手つき回数"_s);
-    window.timeBox->setAccessibleName(u"時間"_s);
-    window.stepUpButton->setAccessibleName(u"問題番号を増やす"_s);
-    window.stepDownButton->setAccessibleName(u"問題番号を減らす"_s);
-    window.boardCursor->setAccessibleName(u"盤面"_s);
-    window.paletteCursor->setAccessibleName(u"使用することわざ"_s);
-
-    // A cell's name follows its own face and that of the overlay in front.
-    const auto renameOnChangeOf = [](PictureBox *changing, PictureBox *named) {
-        QObject::connect(changing, &PictureBox::faceChanged, named, [named] { tellNameChanged(named); });
-    };
-    for (int k = 0; k < GameWindow::CellCount; ++k) {
-        renameOnChangeOf(window.cells[k], window.cells[k]);
-        renameOnChangeOf(window.answerOverlays[k], window.cells[k]);
-    }
-    for (PictureBox *box : window.palette)
-        renameOnChangeOf(box, box);
-    renameOnChangeOf(window.swatch, window.swatch);
-
-    // The answer button says whether the answer is shown; a set-up hides it.
-    const auto followAnswerView = [&window] {
-        const bool shown = window.game().answerShown();
-        const bool changed = window.answerButton->property(AnswerShownProperty).toBool() != shown;
-        window.answerButton->setProperty(AnswerShownProperty, shown);
-        if (changed && QAccessible::isActive()) {
-            QAccessible::State checked;
-            checked.checked = true;
-            QAccessibleStateChangeEvent event(window.answerButton, checked);
-            QAccessible::updateAccessibility(&event);
-        }
-    };
-    QObject::connect(&window, &GameWindow::answerToggled, window.answerButton, followAnswerView);
-    QObject::connect(&window, &GameWindow::setUpDone, window.answerButton, followAnswerView);
-
-    new NewsWatcher(window, new Announcer(&window));
-}
-
-// Qt 6.4 asks the desktop's accessibility bus once, as it starts, whether a
-// screen reader is on (org.a11y.Status IsEnabled, ScreenReaderEnabled), and
-// never again: its D-Bus module cannot follow a property change, and the
-// one switch it could be reached through is private. So the game joins the
-// accessibility bus whenever the desktop runs one, as GTK programs do; a
-// player without a screen reader pays a few messages on that bus.
-void letLaterScreenReadersFindTheGame()
-{
-    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
-        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    static const bool installed = (QAccessible::installFactory(accessibleFactory), true);
+    Q_UNUSED(installed);
 }

@@ -1,6 +1,6 @@
-#include "window/boardreview.h"
+#include "speech/boardreview.h"
 
-#include "window/spokennews.h"
+#include "speech/spokennews.h"
 
 #include <QStringList>
 
@@ -47,7 +47,7 @@ QString contents(const Game &game, Unit unit, int cell)
             continue;
         }
         sayEmptyRun();
-        said << SpokenNews::symbol(Game::Symbol::textOf(shown));
+        said << SpokenNews::symbol(shown);
     }
     sayEmptyRun();
     const QString header = unitName(unit, cell) + (game.answerShown() ? u" 解答"_s : QString());
@@ -67,7 +67,7 @@ QString missing(const Game &game, Unit unit, int cell)
     for (int index = 0; index < Game::SymbolCount; ++index) {
         const Game::Symbol symbol = game.paletteSymbol(index);
         if (!present[symbol.number])
-            said << SpokenNews::numberedSymbol(symbol.number, Game::Symbol::textOf(symbol));
+            said << SpokenNews::numberedSymbol(symbol);
     }
     if (said.isEmpty())
         return unitName(unit, cell) + u"は全部埋まっています。"_s;
@@ -91,7 +91,7 @@ QString stayed(const Game &game, int cell)
     if (game.emptyCount() == 0)
         return u"空きのマスはありません。"_s;
     // The only empty cell is the cursor's own: said again, as a move would.
-    return SpokenNews::cell(cell, Game::Symbol::textOf(game.shownAt(cell)));
+    return SpokenNews::cell(cell, game.shownAt(cell));
 }
 
 const QString KeysText = u"盤面のキー。矢印で移動、1から9で文字を選ぶ、スペースで置く。"
@@ -104,12 +104,35 @@ bool needsAPuzzle(Request request)
     return request != Request::Where && request != Request::Keys;
 }
 
+// What each letter, with Shift or without, asks.
+struct ReviewKey {
+    Qt::Key key;
+    bool shifted;
+    Request request;
+};
+constexpr ReviewKey ReviewKeys[] = {
+    {Qt::Key_R, false, Request::Row},          {Qt::Key_R, true, Request::MissingInRow},
+    {Qt::Key_C, false, Request::Column},       {Qt::Key_C, true, Request::MissingInColumn},
+    {Qt::Key_B, false, Request::Block},        {Qt::Key_B, true, Request::MissingInBlock},
+    {Qt::Key_E, false, Request::EmptyCells},   {Qt::Key_W, false, Request::Where},
+    {Qt::Key_N, false, Request::NextEmpty},    {Qt::Key_N, true, Request::PreviousEmpty},
+    {Qt::Key_H, false, Request::Keys},         {Qt::Key_F1, false, Request::Keys},
+};
+
 } // namespace
+
+std::optional<Request> requestOf(Qt::Key key, bool shifted)
+{
+    for (const ReviewKey &k : ReviewKeys)
+        if (k.key == key && k.shifted == shifted)
+            return k.request;
+    return std::nullopt;
+}
 
 QString spoken(const Game &game, int cell, Request request)
 {
     if (needsAPuzzle(request) && !game.puzzleLaidOut())
-        return u"まだ問題が並んでいません。問題セットで始めます。"_s;
+        return SpokenNews::noPuzzleYet();
     switch (request) {
     case Request::Row: return contents(game, Unit::Row, cell);
     case Request::Column: return contents(game, Unit::Column, cell);

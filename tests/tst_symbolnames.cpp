@@ -2,7 +2,7 @@
 // a voice that cannot read kanji too.
 
 #include "puzzles/puzzlebook.h"
-#include "puzzles/spokennames.h"
+#include "speech/symbolnames.h"
 
 #include <QTest>
 
@@ -81,4 +81,4 @@ void SpokenNamesTest::kanjiAreReadAsInTheProverb()
 }
 
 QTEST_APPLESS_MAIN(SpokenNamesTest)
-#include "tst_spokennames.moc"
+#include "tst_symbolnames.moc"

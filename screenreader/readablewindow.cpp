@@ -1,0 +1,109 @@
+#include "screenreader/readablewindow.h"
+
+#include "screenreader/accessibleinterfaces.h"
+#include "screenreader/announcer.h"
+#include "speech/boardreview.h"
+#include "speech/spokennames.h"
+#include "speech/spokennews.h"
+#include "window/gamewindow.h"
+
+#include <QAccessible>
+
+using SpokenNames::Control;
+
+namespace {
+
+// Only while a screen reader listens: a player without one pays nothing.
+void tellNameChanged(QObject *object)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(object, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+// A box's name follows what it and whatever lies in front of it show.
+void renameOnChangeOf(PictureBox *changing, PictureBox *named)
+{
+    QObject::connect(changing, &PictureBox::faceChanged, named, [named] { tellNameChanged(named); });
+}
+
+void nameControls(GameWindow &w)
+{
+    w.puzzleNumberBox->setAccessibleName(SpokenNames::control(Control::PuzzleNumberBox));
+    w.mistakesBox->setAccessibleName(SpokenNames::control(Control::MistakesBox));
+    w.timeBox->setAccessibleName(SpokenNames::control(Control::TimeBox));
+    w.stepUpButton->setAccessibleName(SpokenNames::control(Control::StepUpButton));
+    w.stepDownButton->setAccessibleName(SpokenNames::control(Control::StepDownButton));
+    w.boardCursor->setAccessibleName(SpokenNames::control(Control::Board));
+    w.paletteCursor->setAccessibleName(SpokenNames::control(Control::Palette));
+
+    for (int k = 0; k < GameWindow::CellCount; ++k) {
+        renameOnChangeOf(w.cells[k], w.cells[k]);
+        renameOnChangeOf(w.answerOverlays[k], w.cells[k]);
+    }
+    for (PictureBox *box : w.palette)
+        renameOnChangeOf(box, box);
+    renameOnChangeOf(w.swatch, w.swatch);
+}
+
+// The answer button's pressed state follows the answer view, which the
+// button and a set-up (hiding the answer) change.
+void followAnswerView(GameWindow &w)
+{
+    const auto follow = [&w, shown = w.game().answerShown()]() mutable {
+        if (w.game().answerShown() == shown)
+            return;
+        shown = w.game().answerShown();
+        if (!QAccessible::isActive())
+            return;
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent event(w.answerButton, checked);
+        QAccessible::updateAccessibility(&event);
+    };
+    QObject::connect(&w, &GameWindow::answerToggled, w.answerButton, follow);
+    QObject::connect(&w, &GameWindow::setUpDone, w.answerButton, follow);
+}
+
+// Tells the announcer what each of the player's moves brought about, as the
+// window reports it once it has drawn the move.
+void tellNews(GameWindow &w, Announcer *announcer)
+{
+    const Game &game = w.game();
+    const auto tell = [announcer](const QString &news) { announcer->announce(news); };
+    QObject::connect(&w, &GameWindow::cellPlayed, announcer, [&game, tell](int cell, Game::Outcomes outcome) {
+        tell(SpokenNews::cellPlayed(game, cell, outcome));
+    });
+    QObject::connect(&w, &GameWindow::picked, announcer, [&game, tell] { tell(SpokenNews::pick(game)); });
+    QObject::connect(&w, &GameWindow::setUpDone, announcer, [&game, tell] { tell(SpokenNews::setUp(game)); });
+    QObject::connect(&w, &GameWindow::numberStepped, announcer,
+                     [tell](double number) { tell(SpokenNews::puzzleNumber(number)); });
+    QObject::connect(&w, &GameWindow::answerToggled, announcer,
+                     [&game, tell] { tell(SpokenNews::answerShown(game)); });
+    for (const BoxCursor *cursor : {w.boardCursor, w.paletteCursor}) {
+        QObject::connect(cursor, &BoxCursor::timeAsked, announcer, [&game, tell] { tell(SpokenNews::time(game)); });
+        QObject::connect(cursor, &BoxCursor::edgeReached, announcer,
+                         [tell](Qt::Edge edge) { tell(SpokenNews::edge(edge)); });
+    }
+    QObject::connect(&w, &GameWindow::reviewKeyPressed, announcer,
+                     [&w, tell](Qt::Key key, bool shifted) {
+                         if (const std::optional<BoardReview::Request> request = BoardReview::requestOf(key, shifted))
+                             tell(BoardReview::spoken(w.game(), w.boardCursor->current(), *request));
+                     });
+}
+
+} // namespace
+
+void makeReadableByScreenReaders(GameWindow &window)
+{
+    installAccessibleInterfaces();
+    // Which interface the answer button and the message label get depends
+    // on the window's members, set once the window was built: anything made
+    // of them before is dropped.
+    for (QObject *decided : {static_cast<QObject *>(window.answerButton), static_cast<QObject *>(window.messageLabel)})
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(decided)));
+    nameControls(window);
+    followAnswerView(window);
+    tellNews(window, new Announcer(&window));
+}

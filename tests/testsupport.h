@@ -1,0 +1,104 @@
+#pragma once
+
+// Helpers the unit tests share: boards written as nine short rows, filling
+// a puzzle, and a game value played into a state by a line of steps. The
+// game and QtCore only, so the rules' own tests can use them.
+
+#include "game/game.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace TestSupport {
+
+inline const PuzzleBook::Puzzle &puzzleNumbered(int number)
+{
+    return number == 1 ? PuzzleBook::puzzle1() : PuzzleBook::puzzle2();
+}
+
+// The board as nine rows of nine characters, one for each cell.
+inline QStringList rowsOf(const std::function<QChar(int)> &cellText)
+{
+    QStringList rows;
+    for (int row = 0; row < PuzzleBook::GridSide; ++row) {
+        QString text;
+        for (int col = 0; col < PuzzleBook::GridSide; ++col)
+            text += cellText(PuzzleBook::indexOf(row, col));
+        rows << text;
+    }
+    return rows;
+}
+
+// A grid as nine rows, a digit for a symbol and '.' for an empty cell.
+inline QStringList rowsOf(const PuzzleBook::Grid &grid)
+{
+    return rowsOf([&grid](int cell) { return grid[cell] ? QChar(u'0' + grid[cell]) : QChar(u'.'); });
+}
+
+// The first cell from `from` on that is a starting cell (given) or not.
+inline int firstCell(const PuzzleBook::Puzzle &puzzle, bool given, int from = 0)
+{
+    for (int cell = from; cell < PuzzleBook::CellCount; ++cell)
+        if ((puzzle.givens[cell] != 0) == given)
+            return cell;
+    return -1;
+}
+
+// Places the solution in every empty cell but `skip`, through
+// `place(symbol, cell)`: on the game value, or by clicks on the window.
+inline void fillAllBut(const PuzzleBook::Puzzle &puzzle, int skip, const std::function<void(int, int)> &place)
+{
+    for (int cell = 0; cell < PuzzleBook::CellCount; ++cell)
+        if (puzzle.givens[cell] == 0 && cell != skip)
+            place(puzzle.solution[cell], cell);
+}
+
+// Steps of a line of play, blank-separated, each a word and what follows
+// its colon: "setup:1" (text.section(':', 1) is "1").
+inline void forEachStep(const QString &steps, const std::function<void(const QString &what, const QString &argument)> &step)
+{
+    for (const QString &s : steps.split(u' ', Qt::SkipEmptyParts))
+        step(s.section(u':', 0, 0), s.section(u':', 1));
+}
+
+// A game value played into the state `steps` describe: "setup:N" sets up
+// with N in the number box, "pick:N" picks symbol N, "cell:K" places the
+// pick on cell K, "fill:K,K,..." places the solution in those cells,
+// "fill-all-but:K" in every empty cell but K, "answer" shows or hides the
+// answer, "tick:N" lets N seconds pass.
+inline Game played(const QString &steps)
+{
+    Game game;
+    const PuzzleBook::Puzzle *puzzle = &PuzzleBook::puzzle1();
+    const auto fill = [&game](int symbol, int cell) {
+        game.pick(symbol - 1);
+        game.place(cell);
+    };
+    forEachStep(steps, [&](const QString &what, const QString &argument) {
+        if (what == u"setup") {
+            game.setUp(argument);
+            if (const PuzzleBook::Puzzle *numbered = PuzzleBook::puzzleNumbered(game.setUpNumber()))
+                puzzle = numbered;
+        } else if (what == u"pick") {
+            game.pick(argument.toInt() - 1);
+        } else if (what == u"cell") {
+            game.place(argument.toInt());
+        } else if (what == u"fill") {
+            for (const QString &cell : argument.split(u','))
+                fill(puzzle->solution[cell.toInt()], cell.toInt());
+        } else if (what == u"fill-all-but") {
+            fillAllBut(*puzzle, argument.toInt(), fill);
+        } else if (what == u"answer") {
+            game.toggleAnswer();
+        } else if (what == u"tick") {
+            for (int i = argument.toInt(); i > 0; --i)
+                game.tick();
+        } else {
+            qFatal("no such step: %s:%s", qPrintable(what), qPrintable(argument));
+        }
+    });
+    return game;
+}
+
+} // namespace TestSupport
