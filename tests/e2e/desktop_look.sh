@@ -9,7 +9,7 @@
 # dark grey around colours chosen for a light one, and a large desktop font
 # ran ▲ and ▼ past their buttons.
 set -euo pipefail
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/support/xsession.sh"
 readonly EXE=${1:?usage: $0 /path/to/torvenka}
 
 compgen -G "/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so" >/dev/null ||

@@ -3,11 +3,9 @@
 # Solves puzzle 2 with the keyboard alone (xdotool key, no click at all) and
 # looks at the solved board, the success message and the stopped clock.
 set -euo pipefail
-source "$(dirname "$0")/xsession.sh"
-
+source "$(dirname "$0")/support/xsession.sh"
 # Puzzle 2 as the player knows it: the starting cells and the solution.
-readonly GIVENS=000700000607050000530000108000008302050036000040900007000000003020000051080200000
-readonly SOLUTION=298714635617853924534692178169578342752436819843921567475169283926387451381245796
+source "$(dirname "$0")/support/puzzles"
 
 xs_start_game "${1:?usage: $0 /path/to/torvenka}"
 xdotool windowfocus --sync "$XS_WIN"
@@ -16,8 +14,8 @@ xdotool windowfocus --sync "$XS_WIN"
 # then reaches the board, with the cursor on the top left cell.
 keys=(BackSpace 2 Return shift+Tab)
 for cell in {0..80}; do
-    if [[ ${GIVENS:cell:1} == 0 ]]; then
-        keys+=("${SOLUTION:cell:1}" space) # pick the symbol, place it
+    if [[ ${puzzle2_givens:cell:1} == 0 ]]; then
+        keys+=("${puzzle2_solution:cell:1}" space) # pick the symbol, place it
     fi
     if ((cell == 80)); then
         keys+=(Tab) # on to the number box, so the cursor's ring goes
@@ -33,7 +31,7 @@ xdotool key --delay 15 "${keys[@]}"
 xs_expect "the success message appears" xs_has_ink $XS_MESSAGE_LABEL
 xs_shot
 for cell in {0..80}; do
-    symbol=${SOLUTION:cell:1}
+    symbol=${puzzle2_solution:cell:1}
     xs_same_as $(xs_cell $cell) $(xs_palette $((symbol - 1))) >/dev/null ||
         xs_fail "cell $cell does not show symbol $symbol"
 done

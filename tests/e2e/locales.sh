@@ -7,7 +7,7 @@
 # tick). Qt names font families in the locale's language, so a Japanese
 # desktop once saw another font, re-wrapped and cut captions.
 set -euo pipefail
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/support/xsession.sh"
 readonly EXE=${1:?usage: $0 /path/to/torvenka}
 
 # name|globs of the font files hidden in that row: none, then all of the

@@ -10,19 +10,15 @@
 # player turns the reader on mid-session, and only the first steps are
 # played: the reader must find the game without a restart.
 set -euo pipefail
-source "$(dirname "$0")/xsession.sh"
-source "$(dirname "$0")/soundserver.sh"
-source "$(dirname "$0")/readersession.sh"
+source "$(dirname "$0")/support/xsession.sh"
+source "$(dirname "$0")/support/soundserver.sh"
+source "$(dirname "$0")/support/readersession.sh"
+source "$(dirname "$0")/support/puzzles"
 export LANG=ja_JP.UTF-8 LANGUAGE=ja
 export XS_TIMEOUT=${XS_TIMEOUT:-30} # Orca on a loaded machine is slow
 
-# Puzzle 2 as the player knows it: the starting cells and the solution.
-readonly GIVENS2=000700000607050000530000108000008302050036000040900007000000003020000051080200000
-readonly SOLUTION2=298714635617853924534692178169578342752436819843921567475169283926387451381245796
-
-
-# Puzzle 1's first row: solution で彼ま暑さ寒岸来… (968512473), given
-# .彼...さ岸.. (060002400); its symbols are 暑さ寒サも彼岸まで, 1 to 9.
+# Puzzle 1's first row (support/puzzles) starts as .彼...さサ.. and is
+# solved as で彼まも暑さサ岸寒; its symbols are 暑さ寒サも彼岸まで, 1 to 9.
 # Tab goes board, number box, ▲, ▼, 問題セット, 解答を見る, palette.
 steps=(
     # keys                          | Orca says (each |-separated part, in order;
@@ -72,7 +68,7 @@ steps=(
 solve_all_but_the_last() {
     local solving=(Tab BackSpace 2 Return shift+Tab Home) cell last=80
     for cell in $(seq 0 $((last - 1))); do
-        [[ ${GIVENS2:cell:1} == 0 ]] && solving+=("${SOLUTION2:cell:1}" space)
+        [[ ${puzzle2_givens:cell:1} == 0 ]] && solving+=("${puzzle2_solution:cell:1}" space)
         if ((cell % 9 < 8)); then solving+=(Right); else solving+=(Down Home); fi
     done
     echo "${solving[*]}"

@@ -7,7 +7,7 @@
 # means the frame ends on the screen's last row.
 set -euo pipefail
 XS_SCREEN=${2:?usage: $0 /path/to/torvenka WIDTHxHEIGHT X,Y}
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/support/xsession.sh"
 
 readonly CREDITS='0 632 657 33' # the last line of the window, from the layout table
 

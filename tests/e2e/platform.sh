@@ -4,8 +4,8 @@
 # X11 on GNOME, on Wayland on other desktops such as KDE Plasma, and on
 # Wayland on GNOME when the X server cannot be reached.
 set -euo pipefail
-source "$(dirname "$0")/xsession.sh"
-source "$(dirname "$0")/westonsession.sh"
+source "$(dirname "$0")/support/xsession.sh"
+source "$(dirname "$0")/support/westonsession.sh"
 
 exe=$(realpath "${1:?usage: $0 /path/to/torvenka}")
 xs_start_x

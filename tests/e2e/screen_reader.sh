@@ -5,7 +5,7 @@
 # three boxes have names, and a screen reader hears the renames a pick, a
 # keyboard placement and the answer view bring.
 set -euo pipefail
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/support/xsession.sh"
 [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || xs_fail "run me under dbus-run-session"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XS_WORK/at-spi.log" 2>&1 &
@@ -16,7 +16,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 xs_start_game "${1:?usage: $0 /path/to/torvenka}"
 xdotool windowfocus --sync "$XS_WIN"
 
-/usr/bin/python3 "$(dirname "$0")/read_the_window.py" ||
+/usr/bin/python3 "$(dirname "$0")/support/read_the_window.py" ||
     xs_fail "the screen reader's view of the window is wrong"
 xs_shot
 xs_save_window "$XS_NAME-final.png"

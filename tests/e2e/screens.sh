@@ -12,15 +12,12 @@
 # them on purpose with
 #   cmake --build build --target reference-pictures
 set -euo pipefail
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/support/xsession.sh"
+source "$(dirname "$0")/support/puzzles"
 
 readonly EXE=${1:?usage: $0 /path/to/torvenka OUTDIR} OUT=${2:?usage: $0 /path/to/torvenka OUTDIR}
 mkdir -p "$OUT"
 rm -f "$OUT"/[0-9][0-9]-*.png # an earlier run's, whose steps may have been renamed
-# Puzzle 2: its starting cells and solution.
-readonly GIVENS=000700000607050000530000108000008302050036000040900007000000003020000051080200000
-readonly SOLUTION=298714635617853924534692178169578342752436819843921567475169283926387451381245796
-
 # The rectangles (x y w h) keep() may paint black, found by watching the
 # window of runs that differed. The clock ticks while a picture is taken:
 readonly CLOCK=$XS_TIME_BOX
@@ -108,10 +105,10 @@ xdotool key ctrl+a 2 Return
 set_up_at=$(date +%s%N)
 keys=(shift+Tab Home Up Up Up Up Up Up Up Up)
 for cell in {0..79}; do
-    [[ ${GIVENS:cell:1} == 0 ]] && keys+=("${SOLUTION:cell:1}" space)
+    [[ ${puzzle2_givens:cell:1} == 0 ]] && keys+=("${puzzle2_solution:cell:1}" space)
     if ((cell % 9 < 8)); then keys+=(Right); else keys+=(Down Home); fi
 done
-xdotool key --delay 15 "${keys[@]}" "${SOLUTION:80:1}"
+xdotool key --delay 15 "${keys[@]}" "${puzzle2_solution:80:1}"
 wait_until_after "$set_up_at" 12
 xdotool key space Tab
 keep win "$CARET" "$WIN_SECONDS"

@@ -7,8 +7,8 @@
 # closed, not when the sound server's client library gives up half a minute
 # later.
 set -euo pipefail
-source "$(dirname "$0")/xsession.sh"
-source "$(dirname "$0")/soundserver.sh"
+source "$(dirname "$0")/support/xsession.sh"
+source "$(dirname "$0")/support/soundserver.sh"
 
 readonly NINE=8 # palette box of symbol 9; puzzle 1's cell 2 is an 8
 readonly ENDS_WITHIN=5 # seconds; libpulse waits 30 for a stopped server

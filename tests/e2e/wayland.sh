@@ -5,8 +5,8 @@
 # minimize) neither end it nor lose the game in progress; close ends it
 # cleanly.
 set -euo pipefail
-source "$(dirname "$0")/xsession.sh"
-source "$(dirname "$0")/westonsession.sh"
+source "$(dirname "$0")/support/xsession.sh"
+source "$(dirname "$0")/support/westonsession.sh"
 
 readonly NINE=8 # palette box of symbol 9; puzzle 1's cell 0 is a 9
 # Qt draws the title bar itself on weston: 30 pixels high over the inner

@@ -4,7 +4,7 @@
 # the nine brush characters and the swatch its pale blue; when another client
 # destroys the window, the game ends within 2 seconds.
 set -euo pipefail
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/support/xsession.sh"
 
 xs_start_game "${1:?usage: $0 /path/to/torvenka}"
 

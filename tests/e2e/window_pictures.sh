@@ -6,7 +6,7 @@
 # window_pictures/NN-step.png and window_pictures/NN-step-diff.png.
 #   window_pictures.sh /path/to/torvenka REFERENCE_FOLDER
 set -euo pipefail
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/support/xsession.sh"
 readonly EXE=${1:?usage: $0 /path/to/torvenka REFERENCE_FOLDER}
 readonly REFERENCE=${2:?usage: $0 /path/to/torvenka REFERENCE_FOLDER}
 readonly SHOTS=window_pictures

@@ -175,7 +175,7 @@ xs_font_config() {
     local out=$1 glob; shift
     for glob in "$@"; do printf '      <glob>%s</glob>\n' "$glob"; done >"$XS_WORK/hidden-fonts"
     sed -e "/@HIDDEN_FONTS@/{r $XS_WORK/hidden-fonts" -e 'd}' \
-        "$(dirname "${BASH_SOURCE[0]}")/../fonts/fontset.conf.in" >"$out"
+        "$(dirname "${BASH_SOURCE[0]}")/../../fonts/fontset.conf.in" >"$out"
 }
 
 # Reads where the window's inner area is on the screen now (after a window
