@@ -88,13 +88,18 @@ xs_click $XS_SET_UP_BUTTON; set_up_at=$(date +%s%N); keep puzzle-2 "$CLOCK"
 # back from there.
 xs_click $(_xs_centre $XS_NUMBER_BOX)
 xdotool key shift+Tab Right Right Down; keep keyboard-ring "$CLOCK"
-xdotool key 2 space; keep key-pick-and-place "$CLOCK"
+# One more step right, to cell 12, which starts empty: its symbol's digit
+# picks it and Space places it, with no mistake.
+[[ ${puzzle2_givens:12:1} == 0 ]] || xs_fail "cell 12 of puzzle 2 is not empty at the start"
+xdotool key Right "${puzzle2_solution:12:1}" space; keep right-placement-by-keys "$CLOCK"
 xdotool key Tab Tab Tab Tab Tab Tab; keep palette-ring "$CLOCK"
-# Ten starting cells, each clicked once, 12 seconds after the set-up: the
-# tenth mistake stops the clock and empties the time box, and each click
-# after it shows the time again.
+# The first ten starting cells, each clicked once, 12 seconds after the
+# set-up: the tenth mistake stops the clock and empties the time box, and a
+# click after it shows the time again.
 wait_until_after "$set_up_at" 12
-for cell in 3 9 11 13 18 19 24 26 32 33; do xs_click_box $(xs_cell $cell); done; keep loss "$LOSS_SECONDS"
+starting_cells=()
+for cell in {0..80}; do [[ ${puzzle2_givens:cell:1} == 0 ]] || starting_cells+=("$cell"); done
+for cell in "${starting_cells[@]:0:10}"; do xs_click_box $(xs_cell $cell); done; keep loss
 xs_click_box $(xs_cell 4); keep click-after-loss "$LOSS_SECONDS"
 
 # A win by keys: the number box, Return, then every empty cell, the last
