@@ -4,7 +4,7 @@
 # on standard error and exit status 2, and nothing opens a window. Started
 # with no display it can reach, the game says so in one line and exits 1.
 #
-#   commandline.sh <program> <version>
+#   program_command_line.sh <program> <version>
 set -uo pipefail
 program=$1
 version=$2
