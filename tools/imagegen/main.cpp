@@ -8,8 +8,12 @@
 // @2x pictures carry real detail. The output depends only on the fonts, so a
 // second run writes the same files again.
 //
-// Usage: torvenka-imagegen <output folder>
-// Normally run through `cmake --build build --target images`.
+// Usage: torvenka-imagegen <output folder> <icon size>...
+// with one or more icon sizes in pixels. Normally run through
+// `cmake --build build --target images`, which passes the sizes the game
+// installs (TORVENKA_ICON_SIZES, images/images.cmake).
+
+#include "puzzles/puzzlebook.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,19 +43,23 @@ constexpr const char *brushFontFile = "/usr/share/fonts/truetype/aoyagi-kouzan-t
 constexpr const char *gothicFontFile = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
 constexpr const char *titleFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
 
-// The nine symbols of each puzzle, in order: symbol n of puzzle p is saved as
-// symbols/p<p>-<n>.png. The first proverb has さ twice, so its second one is
-// written as the katakana サ to give nine different symbols; the second proverb
-// has nine different characters as it is.
+// The nine symbols of each puzzle, the characters the puzzle book gives
+// them: symbol n of puzzle p is saved as symbols/p<p>-<n>.png.
 struct Puzzle
 {
     int number;
-    const char16_t *symbols;
+    PuzzleBook::SymbolSet set;
 };
 constexpr Puzzle puzzles[] = {
-    {1, u"暑さ寒サも彼岸まで"}, // 暑さ寒さも彼岸まで
-    {2, u"笑う門には福来たる"}, // 笑う門には福来たる
+    {1, PuzzleBook::SymbolSet::Puzzle1},
+    {2, PuzzleBook::SymbolSet::Puzzle2},
 };
+
+QString symbolsOf(const Puzzle &puzzle)
+{
+    const std::u16string_view symbols = PuzzleBook::symbolCharacters(puzzle.set);
+    return QString::fromUtf16(symbols.data(), qsizetype(symbols.size()));
+}
 
 // A symbol's ink, measured on its outline, spans this share of the picture on
 // its longer side (34 of 40 pixels), leaving a small white margin.
@@ -182,7 +190,7 @@ QImage drawSymbol(const QPainterPath &glyph, int side)
 void drawSymbols(const QFont &brush, const QString &folder)
 {
     for (const Puzzle &puzzle : puzzles) {
-        const QString symbols = QString::fromUtf16(puzzle.symbols);
+        const QString symbols = symbolsOf(puzzle);
         for (int n = 1; n <= symbols.size(); ++n) {
             const QPainterPath glyph = textOutline(brush, symbols.mid(n - 1, 1));
             const QString base = QStringLiteral("%1/symbols/p%2-%3").arg(folder).arg(puzzle.number).arg(n);
@@ -282,7 +290,7 @@ void drawCoverScene(QPainter &painter, const QFont &brush, const QFont &gothic, 
     }
 
     // The printed symbols.
-    const QString symbols = QString::fromUtf16(puzzles[1].symbols);
+    const QString symbols = symbolsOf(puzzles[1]);
     for (int row = 0; row < 9; ++row) {
         int col = 0;
         bool hint = false;
