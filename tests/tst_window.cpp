@@ -71,7 +71,7 @@ QPalette darkDesktopPalette()
 
 } // namespace
 
-// The title and size are checked against e2e/window-places by
+// The title and size are checked against e2e/support/window-places by
 // tst_windowplaces.
 void WindowTest::windowIsFixedInSizeAndFitsTheScreen()
 {
@@ -86,7 +86,7 @@ void WindowTest::windowIsFixedInSizeAndFitsTheScreen()
 }
 
 // The controls the scripts click and look by are checked against
-// e2e/window-places by tst_windowplaces; these are the others.
+// e2e/support/window-places by tst_windowplaces; these are the others.
 void WindowTest::controlPlaces_data()
 {
     QTest::addColumn<QString>("control");

@@ -1,14 +1,11 @@
-// tests/e2e/window-places, which the end-to-end tests click and look by,
-// says what the real window says: every line is checked against
-// the window's title, size and controls' geometry, and no line goes
-// unchecked.
+// tests/e2e/support/window-places, which the end-to-end tests click and look
+// by, says what the real window says: every line is checked against the
+// window's title, size and controls' geometry, and no line goes unchecked.
 
 #include "playfixture.h"
+#include "shellvalues.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QMap>
-#include <QRegularExpression>
 
 #include <set>
 
@@ -16,36 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Places = QMap<QString, QString>;
-
-// Reads `name=value` and `name='value'` lines; blank lines and # comments
-// are skipped. Anything else, or a name given twice, is an error.
-Places readPlaces(const QString &path, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *error = u"cannot open "_s + path;
-        return {};
-    }
-    static const QRegularExpression line(u"^([a-z_]+)=(?:'([^']*)'|([^'\\s]*))$"_s);
-    Places places;
-    int number = 0;
-    while (!file.atEnd()) {
-        QString text = QString::fromUtf8(file.readLine());
-        if (text.endsWith(u'\n'))
-            text.chop(1);
-        ++number;
-        if (text.isEmpty() || text.startsWith(u'#'))
-            continue;
-        const QRegularExpressionMatch match = line.match(text);
-        if (!match.hasMatch() || places.contains(match.captured(1))) {
-            *error = u"line %1 of %2: %3"_s.arg(number).arg(path, text);
-            return {};
-        }
-        places.insert(match.captured(1), match.captured(2) + match.captured(3));
-    }
-    return places;
-}
+using Places = ShellValues;
 
 QString numbers(const std::vector<int> &values)
 {
@@ -135,7 +103,7 @@ private:
 void WindowPlacesTest::initTestCase()
 {
     QString error;
-    file = readPlaces(QStringLiteral(WINDOW_PLACES_FILE), &error);
+    file = readShellValues(QStringLiteral(WINDOW_PLACES_FILE), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 

@@ -85,7 +85,8 @@ constexpr const char *coverGrid[9] = {
     ".1...2..3",
 };
 
-namespace palette {
+// The colours the cover and the icons are drawn in.
+namespace inks {
 const QColor ink(0x1c, 0x19, 0x17);     // sumi black
 const QColor paper(0xf5, 0xec, 0xd6);   // warm book paper
 const QColor paperShade(0xe6, 0xd8, 0xb8);
@@ -94,7 +95,7 @@ const QColor indigoDeep(0x13, 0x22, 0x45);
 const QColor gold(0xcf, 0xae, 0x66);
 const QColor vermilion(0xc4, 0x36, 0x2a); // seal red
 const QColor cream(0xf6, 0xee, 0xda);
-} // namespace palette
+} // namespace inks
 
 // ---------------------------------------------------------------------------
 // Helpers
@@ -236,8 +237,8 @@ void drawCoverScene(QPainter &painter, const QFont &brush, const QFont &gothic, 
 
     // Cloth-bound indigo board, a little lighter near the top.
     QLinearGradient board(0, 0, 0, h);
-    board.setColorAt(0, palette::indigo);
-    board.setColorAt(1, palette::indigoDeep);
+    board.setColorAt(0, inks::indigo);
+    board.setColorAt(1, inks::indigoDeep);
     painter.fillRect(QRectF(0, 0, w, h), board);
 
     // Waves along the foot of the cover.
@@ -245,16 +246,16 @@ void drawCoverScene(QPainter &painter, const QFont &brush, const QFont &gothic, 
               QColor(0x17, 0x28, 0x4e));
 
     // A thin gold frame.
-    painter.setPen(QPen(palette::gold, 1));
+    painter.setPen(QPen(inks::gold, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(4.5, 4.5, w - 9, h - 9));
 
     // Title and subtitle.
     drawInk(painter, textOutline(title, QStringLiteral("Torvenka")), QPointF(w / 2, 24), 18, Fit::Height,
-            palette::cream);
+            inks::cream);
     const QPainterPath subtitle = textOutline(gothic, QStringLiteral("ことわざ漢字パズル"));
-    drawInk(painter, subtitle, QPointF(w / 2, 45), 8.8, Fit::Height, palette::gold);
-    painter.setPen(QPen(palette::gold, 0.6));
+    drawInk(painter, subtitle, QPointF(w / 2, 45), 8.8, Fit::Height, inks::gold);
+    painter.setPen(QPen(inks::gold, 0.6));
     painter.drawLine(QPointF(11, 45), QPointF(21, 45));
     painter.drawLine(QPointF(w - 21, 45), QPointF(w - 11, 45));
 
@@ -267,12 +268,12 @@ void drawCoverScene(QPainter &painter, const QFont &brush, const QFont &gothic, 
     painter.rotate(-4);
     painter.setBrush(QColor(0, 0, 0, 70));
     painter.drawRect(QRectF(-page.width() / 2 - 3, -page.height() / 2 - 1, page.width() + 4, page.height() + 6));
-    painter.setBrush(palette::paperShade);
+    painter.setBrush(inks::paperShade);
     painter.drawRect(QRectF(-page.width() / 2 - 4, -page.height() / 2 - 3, page.width() + 4, page.height() + 6));
     painter.restore();
     painter.setBrush(QColor(0, 0, 0, 80));
     painter.drawRect(page.adjusted(3, 3, 3, 3));
-    painter.setBrush(palette::paper);
+    painter.setBrush(inks::paper);
     painter.drawRect(page.adjusted(-3, -3, 3, 3));
 
     // Its grid: hairlines between cells, firmer lines around the blocks.
@@ -303,7 +304,7 @@ void drawCoverScene(QPainter &painter, const QFont &brush, const QFont &gothic, 
                 const QPainterPath glyph = textOutline(brush, symbols.mid(*c - '1', 1));
                 const QPointF centre(page.left() + (col + 0.5) * cell, page.top() + (row + 0.5) * cell);
                 drawInk(painter, glyph, centre, cell * 0.78, Fit::LongerSide,
-                        hint ? palette::vermilion : palette::ink, 0.3);
+                        hint ? inks::vermilion : inks::ink, 0.3);
             }
             hint = false;
             ++col;
@@ -320,20 +321,20 @@ void drawCoverScene(QPainter &painter, const QFont &brush, const QFont &gothic, 
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 60));
     painter.drawRoundedRect(seal.translated(1.2, 1.2), 3, 3);
-    painter.setBrush(palette::vermilion);
+    painter.setBrush(inks::vermilion);
     painter.drawRoundedRect(seal, 3, 3);
-    painter.setPen(QPen(palette::cream, 0.9));
+    painter.setPen(QPen(inks::cream, 0.9));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(seal.adjusted(2.2, 2.2, -2.2, -2.2), 1.6, 1.6);
     drawInk(painter, textOutline(brush, QStringLiteral("福")), QPointF(0, 0), 21, Fit::LongerSide,
-            palette::cream, 0.3);
+            inks::cream, 0.3);
     painter.restore();
 }
 
 QImage drawCover(const QFont &brush, const QFont &gothic, const QFont &title, int scale)
 {
     QImage image(coverSize * scale, QImage::Format_RGB888);
-    image.fill(palette::indigo);
+    image.fill(inks::indigo);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
@@ -361,8 +362,8 @@ QImage drawIcon(const QFont &brush, int size)
     const qreal radius = tile.width() * 0.18;
 
     QLinearGradient cloth(tile.topLeft(), tile.bottomLeft());
-    cloth.setColorAt(0, palette::indigo.lighter(115));
-    cloth.setColorAt(1, palette::indigoDeep);
+    cloth.setColorAt(0, inks::indigo.lighter(115));
+    cloth.setColorAt(1, inks::indigoDeep);
     painter.setPen(Qt::NoPen);
     painter.setBrush(cloth);
     painter.drawRoundedRect(tile, radius, radius);
@@ -387,7 +388,7 @@ QImage drawIcon(const QFont &brush, int size)
     // Small icons get a slightly larger, bolder character so that it still
     // reads as 福 rather than as a grey smudge.
     drawInk(painter, textOutline(brush, QStringLiteral("福")), tile.center(), tile.width() * (small ? 0.86 : 0.78),
-            Fit::LongerSide, palette::cream, size < 22 ? 0.55 : std::max(0.8, size / 80.0));
+            Fit::LongerSide, inks::cream, size < 22 ? 0.55 : std::max(0.8, size / 80.0));
     return image;
 }
 
