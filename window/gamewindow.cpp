@@ -253,10 +253,10 @@ void GameWindow::letterPressedOnBoard(Qt::Key key, bool shifted)
 
 void GameWindow::setUpClicked()
 {
-    const bool laidOut = m_game.setUp(puzzleNumberBox->text());
+    m_game.setUp(puzzleNumberBox->text());
     clock->start(); // a fresh second, even when it was running
     redraw();
-    emit setUpDone(laidOut);
+    emit setUpDone();
 }
 
 void GameWindow::answerClicked()

@@ -87,7 +87,7 @@ public:
 signals:
     // What each move brought about, sent once the window shows it (a screen
     // reader tells it).
-    void setUpDone(bool laidOut);
+    void setUpDone();
     void picked();
     void cellPlayed(int cell, Game::Outcomes outcome);
     void numberStepped(double number);
