@@ -14,11 +14,11 @@ trap 'rm -rf "$work"' EXIT
 expect_fault() {
   local file=$1 line=$2 what=$3
   rm -rf "$work/tree" && mkdir "$work/tree"
-  for folder in $(printf '%s\n' "${specs[@]%%=*}" | sort -u); do
+  for folder in $(printf '%s\n' "${rooms[@]%%=*}" | sort -u); do
     cp -r "$root/$folder" "$work/tree/"
   done
   printf '%s\n' "$line" >>"$work/tree/$file"
-  if output=$(python3 "$check" "$work/tree" "${specs[@]}"); then
+  if output=$(python3 "$check" "$work/tree" "${rooms[@]}"); then
     echo "FAIL: the check passed with \"$line\" planted in $file"
     exit 1
   fi
@@ -30,8 +30,8 @@ expect_fault() {
   echo "caught: $(grep -- "$what" <<<"$output")"
 }
 
-specs=("$@")
+rooms=("$@")
 # The tree as it is passes.
-python3 "$check" "$root" "${specs[@]}"
+python3 "$check" "$root" "${rooms[@]}"
 expect_fault game/game.h '#include "window/gamewindow.h"' 'game/game.h:.* includes window/gamewindow.h, but game/ lies beneath window/'
 expect_fault speech/spokennews.h '#include "speech/spokennames.h"' 'speech/spokennames and speech/spokennews include each other'

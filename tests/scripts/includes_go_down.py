@@ -25,10 +25,10 @@ def includes_of(path):
                 yield number, found.group(1)
 
 
-def main(root, specs):
+def main(root, rooms):
     links = {}
-    for spec in specs:
-        folder, _, beneath = spec.partition("=")
+    for room in rooms:
+        folder, _, beneath = room.partition("=")
         links.setdefault(folder, set()).update(b for b in beneath.split(",") if b)
 
     def reach(folder):
