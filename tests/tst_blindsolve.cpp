@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -44,10 +45,12 @@ public:
             }
             heard << news;
         }
+        said << heard;
         return heard;
     }
 
     int keyCount = 0;
+    QStringList said; // every text of the game, in order
 
 private:
     static QAccessibleInterface *readersFocus()
@@ -182,6 +185,24 @@ QString walk(int from, int to)
 
 enum class Way { ReviewKeys, CellByCell };
 
+// With TORVENKA_HEARD_DIR set, keeps what a game said, a text a line, for
+// bench/heard-time to say with a real voice: how long a game takes to hear.
+void keepWhatWasSaid(int puzzle, Way way, const QStringList &said)
+{
+    const QString dir = qEnvironmentVariable("TORVENKA_HEARD_DIR");
+    if (dir.isEmpty())
+        return;
+    QFile file(u"%1/puzzle%2-%3.txt"_s.arg(dir).arg(puzzle).arg(way == Way::ReviewKeys ? u"review-keys"_s
+                                                                                         : u"cell-by-cell"_s));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    for (const QString &text : said) {
+        if (text.contains(u'\n'))
+            qFatal("a text said over two lines: %s", qPrintable(text));
+        file.write(text.toUtf8() + '\n');
+    }
+}
+
 // Plays a whole game the one way or the other; returns the keys pressed.
 int solveByEar(int puzzle, Way way)
 {
@@ -269,6 +290,7 @@ int solveByEar(int puzzle, Way way)
     // Only the verdict looks at the window.
     if (!w.game.message().startsWith(u"正解です"_s) || w.game.mistakes() != 0)
         qFatal("puzzle %d was not solved cleanly", puzzle);
+    keepWhatWasSaid(puzzle, way, reader.said);
     return reader.keyCount;
 }
 
