@@ -15,7 +15,7 @@ import sys
 
 import louis
 
-TABLES = ["/usr/share/liblouis/tables/unicode.dis,/usr/share/liblouis/tables/ja-kantenji.utb"]
+TABLES = ["unicode.dis,ja-kantenji.utb"]
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
 
