@@ -303,10 +303,6 @@ public:
     {
     }
 
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? button()->text() : QAccessibleWidget::text(t);
-    }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();

@@ -35,6 +35,8 @@ void nameControls(GameWindow &w)
     w.timeBox->setAccessibleName(SpokenNames::control(Control::TimeBox));
     w.stepUpButton->setAccessibleName(SpokenNames::control(Control::StepUpButton));
     w.stepDownButton->setAccessibleName(SpokenNames::control(Control::StepDownButton));
+    w.setUpButton->setAccessibleName(SpokenNames::control(Control::SetUpButton));
+    w.answerButton->setAccessibleName(SpokenNames::control(Control::AnswerButton));
     w.boardCursor->setAccessibleName(SpokenNames::control(Control::Board));
     w.paletteCursor->setAccessibleName(SpokenNames::control(Control::Palette));
 

@@ -13,34 +13,28 @@ namespace {
 // The blocks by where they lie, which a listener pictures more easily than
 // a number.
 const QString BlockNames[PuzzleBook::GridSide] = {
-    u"左上のブロック"_s, u"上のブロック"_s, u"右上のブロック"_s,
-    u"左のブロック"_s,   u"中央のブロック"_s, u"右のブロック"_s,
-    u"左下のブロック"_s, u"下のブロック"_s, u"右下のブロック"_s,
+    u"ひだりうえの ブロック"_s, u"うえの ブロック"_s,   u"みぎうえの ブロック"_s,
+    u"ひだりの ブロック"_s,     u"まんなかの ブロック"_s, u"みぎの ブロック"_s,
+    u"ひだりしたの ブロック"_s, u"したの ブロック"_s,   u"みぎしたの ブロック"_s,
 };
 
-QString unitName(Unit unit, int cell)
+QString rowName(int row)
 {
-    const int n = PuzzleBook::unitOf(unit, cell);
-    switch (unit) {
-    case Unit::Row: return u"%1行目"_s.arg(n + 1);
-    case Unit::Column: return u"%1列目"_s.arg(n + 1);
-    case Unit::Block: break;
-    }
-    return BlockNames[n];
+    return u"%1ぎょうめ"_s.arg(row + 1);
 }
 
-// Each cell of the unit as the player sees it, a run of empty cells said
-// once with its count: "ひらがなの で、空き 3つ、彼 ひ".
-QString contents(const Game &game, Unit unit, int cell)
+// Cells as the player sees them, a run of empty cells said once with its
+// count: "ひらがなの で、くうらん 3つ、彼 ひ".
+QString cellsSaid(const Game &game, const QList<int> &cells)
 {
     QStringList said;
     int emptyRun = 0;
     const auto sayEmptyRun = [&] {
         if (emptyRun > 0)
-            said << (emptyRun == 1 ? u"空き"_s : u"空き %1つ"_s.arg(emptyRun));
+            said << SpokenNews::emptyWord() + (emptyRun == 1 ? QString() : u" %1つ"_s.arg(emptyRun));
         emptyRun = 0;
     };
-    for (int k : PuzzleBook::cellsOf(unit, PuzzleBook::unitOf(unit, cell))) {
+    for (int k : cells) {
         const std::optional<Game::Symbol> shown = game.shownAt(k);
         if (!shown) {
             ++emptyRun;
@@ -50,8 +44,31 @@ QString contents(const Game &game, Unit unit, int cell)
         said << SpokenNews::symbol(shown);
     }
     sayEmptyRun();
-    const QString header = unitName(unit, cell) + (game.answerShown() ? u" 解答"_s : QString());
-    return header + u"　"_s + said.join(u"、"_s);
+    return said.join(u"、"_s);
+}
+
+// A row or column read straight through; a block row by row, each row
+// named, so that a run of empty cells never runs on into the next row.
+QString contents(const Game &game, Unit unit, int cell)
+{
+    const QString header = unitName(unit, cell) + (game.answerShown() ? u" かいとう"_s : QString());
+    QList<int> cells;
+    for (int k : PuzzleBook::cellsOf(unit, PuzzleBook::unitOf(unit, cell)))
+        cells << k;
+    if (unit != Unit::Block)
+        return header + u"　"_s + cellsSaid(game, cells);
+    QStringList rows;
+    for (qsizetype first = 0; first < cells.size(); first += PuzzleBook::BlockSide)
+        rows << rowName(PuzzleBook::rowOf(cells[first])) + u" "_s
+                    + cellsSaid(game, cells.mid(first, PuzzleBook::BlockSide));
+    return header + u"　"_s + rows.join(u"。"_s);
+}
+
+// While the answer is shown, what is missing or empty is still counted on
+// the player's own board, and said to be.
+QString onOwnBoard(const Game &game)
+{
+    return game.answerShown() ? u"じぶんの ばんめんでは "_s : QString();
 }
 
 // The symbols the board still lacks in the unit, in palette order, each
@@ -69,15 +86,18 @@ QString missing(const Game &game, Unit unit, int cell)
         if (!present[symbol.number])
             said << SpokenNews::numberedSymbol(symbol);
     }
+    const QString unitSaid = onOwnBoard(game) + unitName(unit, cell);
     if (said.isEmpty())
-        return unitName(unit, cell) + u"は全部埋まっています。"_s;
-    return unitName(unit, cell) + u"に足りない文字　"_s + said.join(u"、"_s);
+        return unitSaid + u"は ぜんぶ うまっています。"_s;
+    return unitSaid + u"に たりない もじ　"_s + said.join(u"、"_s);
 }
 
 QString emptyCells(const Game &game)
 {
     const int count = game.emptyCount();
-    return count == 0 ? u"空きはありません。"_s : u"空き %1マス"_s.arg(count);
+    return onOwnBoard(game)
+         + (count == 0 ? SpokenNews::emptyWord() + u"は ありません。"_s
+                       : SpokenNews::emptyWord() + u" %1マス"_s.arg(count));
 }
 
 QString where(int cell)
@@ -89,15 +109,26 @@ QString where(int cell)
 QString stayed(const Game &game, int cell)
 {
     if (game.emptyCount() == 0)
-        return u"空きのマスはありません。"_s;
+        return SpokenNews::emptyWord() + u"の マスは ありません。"_s;
     // The only empty cell is the cursor's own: said again, as a move would.
     return SpokenNews::cell(cell, game.shownAt(cell));
 }
 
-const QString KeysText = u"盤面のキー。矢印で移動、1から9で文字を選ぶ、スペースで置く。"
-                         u"Rで行、Cで列、Bでブロックを読む。"
-                         u"シフトを押しながらR、C、Bで、足りない文字。"
-                         u"Eで空きの数、Wで今の位置、Nで次の空き、シフトNで前の空き、Tで時間、Hでこの説明。"_s;
+// The board's keys, with the symbol each digit picks in the puzzle now on
+// the palette.
+QString keys(const Game &game)
+{
+    QStringList digits;
+    for (int index = 0; index < Game::SymbolCount; ++index)
+        digits << SpokenNews::numberedSymbol(game.paletteSymbol(index));
+    return u"ばんめんの キー。やじるしで いどう、ホームと エンドで ぎょうの はしへ。"
+           u"スペースか リターンで おく。1から9で もじを えらぶ　"_s
+         + digits.join(u"、"_s)
+         + u"。Rで ぎょう、Cで れつ、Bで ブロックを よむ。"
+           u"シフトを おしながら R、C、Bで たりない もじ。"
+           u"Eで くうらんの かず、Wで いまの いち、Nで つぎの くうらん、シフトNで まえの くうらん、"
+           u"Tで じかん、Hか F1で この せつめい。"_s;
+}
 
 bool needsAPuzzle(Request request)
 {
@@ -120,6 +151,17 @@ constexpr ReviewKey ReviewKeys[] = {
 };
 
 } // namespace
+
+QString unitName(Unit unit, int cell)
+{
+    const int n = PuzzleBook::unitOf(unit, cell);
+    switch (unit) {
+    case Unit::Row: return rowName(n);
+    case Unit::Column: return u"%1れつめ"_s.arg(n + 1);
+    case Unit::Block: break;
+    }
+    return BlockNames[n];
+}
 
 std::optional<Request> requestOf(Qt::Key key, bool shifted)
 {
@@ -146,7 +188,7 @@ QString spoken(const Game &game, int cell, Request request)
     case Request::PreviousEmpty: return stayed(game, cell);
     case Request::Keys: break;
     }
-    return KeysText;
+    return keys(game);
 }
 
 } // namespace BoardReview

@@ -30,6 +30,10 @@ enum class Request {
 
 QString spoken(const Game &game, int cell, Request request);
 
+// The row, column or block `cell` lies in, as the answers name it:
+// "1ぎょうめ", "1れつめ", "ひだりうえの ブロック".
+QString unitName(PuzzleBook::Unit unit, int cell);
+
 // What a letter key or F1 on the board, with Shift or without, asks for;
 // none for a key that is no review key.
 std::optional<Request> requestOf(Qt::Key key, bool shifted);

@@ -10,7 +10,7 @@ QString cell(const Game &game, int index)
 {
     if (game.answerShown())
         if (const std::optional<Game::Symbol> answer = game.answerAt(index))
-            return SpokenNews::place(index) + u" 解答 "_s + SpokenNews::symbol(answer);
+            return SpokenNews::place(index) + u" かいとう "_s + SpokenNews::symbol(answer);
     return SpokenNews::cell(index, game.symbolAt(index));
 }
 
@@ -21,22 +21,24 @@ QString paletteBox(const Game &game, int index)
 
 QString swatch(const Game &game)
 {
-    return u"選択した文字 "_s + (game.picked() ? SpokenNews::symbol(game.picked()) : u"なし"_s);
+    return u"せんたくした もじ "_s + (game.picked() ? SpokenNews::pick(game) : u"なし"_s);
 }
 
 QString control(Control control)
 {
     switch (control) {
-    case Control::PuzzleNumberBox: return u"問題番号"_s;
-    case Control::MistakesBox: return u"お手つき回数"_s;
-    case Control::TimeBox: return u"時間"_s;
-    case Control::StepUpButton: return u"問題番号を増やす"_s;
-    case Control::StepDownButton: return u"問題番号を減らす"_s;
-    case Control::Board: return u"盤面"_s;
-    case Control::Palette: return u"使用することわざ"_s;
+    case Control::PuzzleNumberBox: return u"もんだいばんごう"_s;
+    case Control::MistakesBox: return u"おてつき かいすう"_s;
+    case Control::TimeBox: return u"じかん"_s;
+    case Control::StepUpButton: return u"もんだいばんごうを ふやす"_s;
+    case Control::StepDownButton: return u"もんだいばんごうを へらす"_s;
+    case Control::SetUpButton: return u"もんだいセット"_s;
+    case Control::AnswerButton: return u"かいとうを みる"_s;
+    case Control::Board: return u"ばんめん"_s;
+    case Control::Palette: return u"しようする ことわざ"_s;
     case Control::Captions: break;
     }
-    return u"案内"_s;
+    return u"あんない"_s;
 }
 
 } // namespace SpokenNames

@@ -6,17 +6,18 @@
 
 // The names a screen reader gives the window's controls, in Japanese,
 // computed from the game value alone: each cell by its row, column and what
-// it shows ("3行5列 暑 あつ", "3行5列 空き"), each palette box by its
+// it shows ("3ぎょう 5れつ 暑 あつ", "3ぎょう 5れつ くうらん"), each palette box by its
 // symbol and the digit that picks it, the swatch by the symbol picked, the
 // other controls by what they are for.
 namespace SpokenNames {
 
 // A cell as the player sees it: while the answer is shown in front of the
-// board, the answer it reads ("1行1列 解答 ひらがなの で").
+// board, the answer it reads ("1ぎょう 1れつ かいとう ひらがなの で").
 QString cell(const Game &game, int cell);
 // Palette box `index` (0 to 8): "1 暑 あつ".
 QString paletteBox(const Game &game, int index);
-// The swatch: "選択した文字 寒 さむ", "選択した文字 なし".
+// The swatch, with the digit that picks its symbol: "せんたくした もじ 3 寒 さむ",
+// "せんたくした もじ なし".
 QString swatch(const Game &game);
 
 // The controls whose name says what they are for rather than what they show.
@@ -28,6 +29,8 @@ enum class Control {
     StepDownButton,
     Board,
     Palette,
+    SetUpButton,
+    AnswerButton,
     Captions, // the window's fixed texts, gathered in one panel
 };
 QString control(Control control);

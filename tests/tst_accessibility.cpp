@@ -81,43 +81,43 @@ void AccessibilityTest::namesAndRoles_data()
     // Table cells, not list items, which Qt marks transient: libatspi keeps
     // nothing it learns of those and Orca asks again and again on every move.
     const int item = QAccessible::Cell;
-    QTest::newRow("a cell before any set-up") << u""_s << u"cell 0"_s << u"1行1列 空き"_s << item << u""_s;
-    QTest::newRow("an empty cell") << u"Return"_s << u"cell 0"_s << u"1行1列 空き"_s << item << u""_s;
-    QTest::newRow("a starting cell") << u"Return"_s << u"cell 1"_s << u"1行2列 彼 ひ"_s << item << u""_s;
-    QTest::newRow("a cell after a placement") << u"Return Shift+Tab 9 Space"_s << u"cell 0"_s << u"1行1列 ひらがなの で"_s
+    QTest::newRow("a cell before any set-up") << u""_s << u"cell 0"_s << u"1ぎょう 1れつ くうらん"_s << item << u""_s;
+    QTest::newRow("an empty cell") << u"Return"_s << u"cell 0"_s << u"1ぎょう 1れつ くうらん"_s << item << u""_s;
+    QTest::newRow("a starting cell") << u"Return"_s << u"cell 1"_s << u"1ぎょう 2れつ 彼 ひ"_s << item << u""_s;
+    QTest::newRow("a cell after a placement") << u"Return Shift+Tab 9 Space"_s << u"cell 0"_s << u"1ぎょう 1れつ ひらがなの で"_s
                                               << item << u""_s;
     QTest::newRow("a cell says the answer while the answer is shown")
-        << u"Return Tab Tab Tab Tab Space"_s << u"cell 2"_s << u"1行3列 解答 ひらがなの ま"_s << item << u""_s;
-    QTest::newRow("a cell of puzzle 2") << u"Backspace 2 Return"_s << u"cell 3"_s << u"1行4列 来 き"_s << item << u""_s;
+        << u"Return Tab Tab Tab Tab Space"_s << u"cell 2"_s << u"1ぎょう 3れつ かいとう ひらがなの ま"_s << item << u""_s;
+    QTest::newRow("a cell of puzzle 2") << u"Backspace 2 Return"_s << u"cell 3"_s << u"1ぎょう 4れつ 来 き"_s << item << u""_s;
     QTest::newRow("a palette box, with the digit that picks it") << u""_s << u"palette box 0"_s << u"1 暑 あつ"_s
                                                                  << item << u""_s;
     QTest::newRow("a palette box of puzzle 2") << u"Backspace 2 Return"_s << u"palette box 5"_s << u"6 福 ふく"_s
                                                << item << u""_s;
-    QTest::newRow("the swatch before a pick") << u""_s << u"swatch"_s << u"選択した文字 なし"_s
+    QTest::newRow("the swatch before a pick") << u""_s << u"swatch"_s << u"せんたくした もじ なし"_s
                                               << int(QAccessible::Graphic) << u""_s;
-    QTest::newRow("the swatch after a pick") << u"Shift+Tab 3"_s << u"swatch"_s << u"選択した文字 寒 さむ"_s
+    QTest::newRow("the swatch after a pick") << u"Shift+Tab 3"_s << u"swatch"_s << u"せんたくした もじ 3 寒 さむ"_s
                                              << int(QAccessible::Graphic) << u""_s;
-    QTest::newRow("the number box") << u""_s << u"number box"_s << u"問題番号"_s << int(QAccessible::EditableText)
+    QTest::newRow("the number box") << u""_s << u"number box"_s << u"もんだいばんごう"_s << int(QAccessible::EditableText)
                                     << u"1"_s;
     QTest::newRow("the mistakes box after a mistake") << keysForMistakes(1) << u"mistakes box"_s
-                                                      << u"お手つき回数"_s << int(QAccessible::EditableText) << u"1"_s;
-    QTest::newRow("the time box") << u"Return"_s << u"time box"_s << u"時間"_s << int(QAccessible::EditableText)
+                                                      << u"おてつき かいすう"_s << int(QAccessible::EditableText) << u"1"_s;
+    QTest::newRow("the time box") << u"Return"_s << u"time box"_s << u"じかん"_s << int(QAccessible::EditableText)
                                   << u" 0: 0: 0"_s;
-    QTest::newRow("a button keeps its caption") << u""_s << u"set-up button"_s << u"問題セット"_s
+    QTest::newRow("a button is named in kana") << u""_s << u"set-up button"_s << u"もんだいセット"_s
                                                 << int(QAccessible::Button) << u""_s;
-    QTest::newRow("▲ says what it does") << u""_s << u"step-up button"_s << u"問題番号を増やす"_s
+    QTest::newRow("▲ says what it does") << u""_s << u"step-up button"_s << u"もんだいばんごうを ふやす"_s
                                           << int(QAccessible::Button) << u""_s;
-    QTest::newRow("▼ says what it does") << u""_s << u"step-down button"_s << u"問題番号を減らす"_s
+    QTest::newRow("▼ says what it does") << u""_s << u"step-down button"_s << u"もんだいばんごうを へらす"_s
                                           << int(QAccessible::Button) << u""_s;
     // Fillers, neither lists nor panels: Orca says a list's size on entering
     // it and walks its items on every move, and says a named panel; it
     // never says a filler.
-    QTest::newRow("the board") << u""_s << u"board"_s << u"盤面"_s << int(QAccessible::Client) << u""_s;
-    QTest::newRow("the palette") << u""_s << u"palette"_s << u"使用することわざ"_s << int(QAccessible::Client)
+    QTest::newRow("the board") << u""_s << u"board"_s << u"ばんめん"_s << int(QAccessible::Client) << u""_s;
+    QTest::newRow("the palette") << u""_s << u"palette"_s << u"しようする ことわざ"_s << int(QAccessible::Client)
                                  << u""_s;
     // Orca says "通知" before a notification, but for one in a status bar.
     QTest::newRow("the news is a notification") << u"Return"_s << u"news"_s
-                                                << u"第1問を並べました。　お手つきは10回までです。"_s
+                                                << u"だい1もんを ならべました。　おてつきは 10かいまでです。"_s
                                                 << int(QAccessible::Notification) << u""_s;
     QTest::newRow("the news lies in a status bar") << u""_s << u"news bar"_s << u""_s
                                                    << int(QAccessible::StatusBar) << u""_s;
@@ -205,7 +205,7 @@ void AccessibilityTest::answerButtonSaysWhetherTheAnswerIsShown()
 {
     ReaderFixture w;
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(w.window.answerButton);
-    QCOMPARE(button->text(QAccessible::Name), u"解答を見る"_s);
+    QCOMPARE(button->text(QAccessible::Name), u"かいとうを みる"_s);
     QVERIFY(button->state().checkable);
     QVERIFY2(button->state().checked, "the blank overlays stand in front at start");
     w.press(u"Return"_s); // a set-up hides the answer
@@ -241,76 +241,76 @@ void AccessibilityTest::whatHappensIsSaid_data()
     // Numbers are said in ASCII digits, which Debian's Japanese voice
     // reads; it drops the window's full-width ones.
     QTest::newRow("a set-up says the puzzle is laid out, and the message in ASCII digits")
-        << u"Return"_s << u"第1問を並べました。　お手つきは10回までです。"_s;
+        << u"Return"_s << u"だい1もんを ならべました。　おてつきは 10かいまでです。"_s;
     QTest::newRow("a set-up of a number with no puzzle says so")
-        << u"Backspace 7 Return"_s << u"第7問はありません。　お手つきは10回までです。"_s;
+        << u"Backspace 7 Return"_s << u"だい7もんは ありません。　おてつきは 10かいまでです。"_s;
     QTest::newRow("a set-up of a box holding no number says so")
-        << u"type:abc Return"_s << u"問題番号が数ではありません。　お手つきは10回までです。"_s;
+        << u"type:abc Return"_s << u"もんだいばんごうが かずでは ありません。　おてつきは 10かいまでです。"_s;
     QTest::newRow("a full-width number typed is said in ASCII digits")
-        << u"type:１２ Return"_s << u"第12問はありません。　お手つきは10回までです。"_s;
-    QTest::newRow("Up in the number box says the new number") << u"Up"_s << u"問題番号 2"_s;
-    QTest::newRow("▼ says the new number") << u"Up Tab Tab Space"_s << u"問題番号 1"_s;
+        << u"type:１２ Return"_s << u"だい12もんは ありません。　おてつきは 10かいまでです。"_s;
+    QTest::newRow("Up in the number box says the new number") << u"Up"_s << u"もんだいばんごう 2"_s;
+    QTest::newRow("▼ says the new number") << u"Up Tab Tab Space"_s << u"もんだいばんごう 1"_s;
     QTest::newRow("a pick by key says the symbol and its digit") << u"Return Shift+Tab 4"_s << u"4 カタカナの サ"_s;
     QTest::newRow("a pick by click says the same") << u"Return pick:2"_s << u"2 ひらがなの さ"_s;
     QTest::newRow("a placement says the cell with its new symbol")
-        << u"Return Shift+Tab 9 Space"_s << u"1行1列 ひらがなの で"_s;
-    QTest::newRow("a placement by click says the same") << u"Return pick:9 cell:0"_s << u"1行1列 ひらがなの で"_s;
-    QTest::newRow("a mistake says the new count") << keysForMistakes(1) << u"お手つき 1回"_s;
+        << u"Return Shift+Tab 9 Space"_s << u"1ぎょう 1れつ ひらがなの で"_s;
+    QTest::newRow("a placement by click says the same") << u"Return pick:9 cell:0"_s << u"1ぎょう 1れつ ひらがなの で"_s;
+    QTest::newRow("a mistake says the new count") << keysForMistakes(1) << u"おてつき 1かい"_s;
     QTest::newRow("a mistake on a starting cell says it is filled")
-        << u"Return Shift+Tab 6 Right Space"_s << u"1行2列はもう埋まっています。　お手つき 1回"_s;
+        << u"Return Shift+Tab 6 Right Space"_s << u"1ぎょう 2れつは もう うまっています。　おてつき 1かい"_s;
     QTest::newRow("a mistake on a placed cell says it is filled")
-        << u"Return Shift+Tab 9 Space Space"_s << u"1行1列はもう埋まっています。　お手つき 1回"_s;
+        << u"Return Shift+Tab 9 Space Space"_s << u"1ぎょう 1れつは もう うまっています。　おてつき 1かい"_s;
     QTest::newRow("Space on a cell before any set-up says no puzzle is laid out")
-        << u"Shift+Tab Space"_s << u"まだ問題が並んでいません。問題セットで始めます。"_s;
+        << u"Shift+Tab Space"_s << u"まだ もんだいが ならんでいません。もんだいセットで はじめます。"_s;
     QTest::newRow("a mistake before any pick says nothing is picked")
-        << u"Return Shift+Tab Space"_s << u"文字を選んでいません。　お手つき 1回"_s;
+        << u"Return Shift+Tab Space"_s << u"もじを えらんでいません。　おてつき 1かい"_s;
     QTest::newRow("the tenth mistake says the count and that the game is over")
-        << keysForMistakes(10) << u"お手つき 10回　お手つきを10回したのでやり直しです。"_s;
+        << keysForMistakes(10) << u"おてつき 10かい　おてつきを 10かい したので やりなおしです。"_s;
     QTest::newRow("the last placement says the cell, success and the time")
         << u"Return "_s + solvingClicks(u"tick:65"_s)
-        << u"9行9列 ひらがなの ま　正解です。時間は1分5秒でした。"_s;
+        << u"9ぎょう 9れつ ひらがなの ま　せいかいです。じかんは 1ふん 5びょう でした。"_s;
     QTest::newRow("showing the answer says so") << u"Return "_s + answerButton + u" Space"_s
-                                                << u"解答を表示しました。"_s;
+                                                << u"かいとうを ひょうじしました。"_s;
     QTest::newRow("hiding it again says so") << u"Return "_s + answerButton + u" Space Space"_s
-                                             << u"解答を隠しました。"_s;
+                                             << u"かいとうを かくしました。"_s;
     QTest::newRow("Space on a cell while the answer is shown says why nothing is placed")
         << u"Return "_s + answerButton + u" Space "_s + backToBoard + u" 9 Space"_s
-        << u"解答の表示中は置けません。もう一度「解答を見る」で隠せます。"_s;
+        << u"かいとうの ひょうじちゅうは おけません。もういちど かいとうを みるで かくせます。"_s;
     QTest::newRow("T on the board reads the time") << u"Return tick:3723 Shift+Tab T"_s
-                                                    << u"時間 1時間2分3秒"_s;
+                                                    << u"じかん 1じかん 2ふん 3びょう"_s;
     QTest::newRow("T before any set-up says the clock is stopped") << u"Shift+Tab T"_s
-                                                                    << u"時間 止まっています"_s;
+                                                                    << u"じかん とまっています"_s;
     QTest::newRow("T after a loss says the time the game ended with")
-        << u"Return tick:65 "_s + keysForMistakes(10).mid(7) + u" tick:5 T"_s << u"時間 1分5秒 止まっています"_s;
+        << u"Return tick:65 "_s + keysForMistakes(10).mid(7) + u" tick:5 T"_s << u"じかん 1ふん 5びょう とまっています"_s;
     QTest::newRow("T after the win says the winning time")
         << u"Return "_s + solvingClicks(u"tick:65"_s) + u" Shift+Tab T"_s
-        << u"時間 1分5秒 止まっています"_s;
+        << u"じかん 1ふん 5びょう とまっています"_s;
     QTest::newRow("T on the palette reads the time too") << u"Return tick:7 Shift+Tab Shift+Tab T"_s
-                                                          << u"時間 0分7秒"_s;
-    QTest::newRow("an arrow at the board's left edge says so") << u"Return Shift+Tab Left"_s << u"左端です。"_s;
-    QTest::newRow("at its top edge") << u"Return Shift+Tab Up"_s << u"上端です。"_s;
+                                                          << u"じかん 0ふん 7びょう"_s;
+    QTest::newRow("an arrow at the board's left edge says so") << u"Return Shift+Tab Left"_s << u"ひだりはしです。"_s;
+    QTest::newRow("at its top edge") << u"Return Shift+Tab Up"_s << u"うえはしです。"_s;
     QTest::newRow("at its right edge, by End and then Right") << u"Return Shift+Tab End Right"_s
-                                                               << u"右端です。"_s;
-    QTest::newRow("End at the right edge already says so") << u"Return Shift+Tab End End"_s << u"右端です。"_s;
+                                                               << u"みぎはしです。"_s;
+    QTest::newRow("End at the right edge already says so") << u"Return Shift+Tab End End"_s << u"みぎはしです。"_s;
     QTest::newRow("at its bottom edge")
-        << u"Return Shift+Tab Down Down Down Down Down Down Down Down Down"_s << u"下端です。"_s;
+        << u"Return Shift+Tab Down Down Down Down Down Down Down Down Down"_s << u"したはしです。"_s;
     QTest::newRow("an arrow that moves says nothing itself") << u"Return Shift+Tab Right"_s << u""_s;
     QTest::newRow("on the palette, Home at its first box says so") << u"Shift+Tab Shift+Tab Home"_s
-                                                                    << u"左端です。"_s;
+                                                                    << u"ひだりはしです。"_s;
     QTest::newRow("on the palette, Down says it is the bottom edge") << u"Shift+Tab Shift+Tab Down"_s
-                                                                      << u"下端です。"_s;
+                                                                      << u"したはしです。"_s;
     // The review keys, heard through the window (what each says is tested
     // on the game alone in tst_boardreview).
     QTest::newRow("R on the board reads the cursor's row")
-        << u"Return Shift+Tab R"_s << u"1行目　空き、彼 ひ、空き 3つ、ひらがなの さ、カタカナの サ、空き 2つ"_s;
+        << u"Return Shift+Tab R"_s << u"1ぎょうめ　くうらん、彼 ひ、くうらん 3つ、ひらがなの さ、カタカナの サ、くうらん 2つ"_s;
     QTest::newRow("Caps Lock's capital R reads the row too")
-        << u"Return Shift+Tab capslock:R"_s << u"1行目　空き、彼 ひ、空き 3つ、ひらがなの さ、カタカナの サ、空き 2つ"_s;
+        << u"Return Shift+Tab capslock:R"_s << u"1ぎょうめ　くうらん、彼 ひ、くうらん 3つ、ひらがなの さ、カタカナの サ、くうらん 2つ"_s;
     QTest::newRow("Shift+R says what the row lacks, with digits")
         << u"Return Shift+Tab Shift+R"_s
-        << u"1行目に足りない文字　1 暑 あつ、3 寒 さむ、5 ひらがなの も、7 岸 がん、8 ひらがなの ま、9 ひらがなの で"_s;
+        << u"1ぎょうめに たりない もじ　1 暑 あつ、3 寒 さむ、5 ひらがなの も、7 岸 がん、8 ひらがなの ま、9 ひらがなの で"_s;
     QTest::newRow("N says nothing itself when it moves") << u"Return Shift+Tab Right N"_s << u""_s;
     QTest::newRow("N before any set-up says no puzzle is laid out")
-        << u"Shift+Tab N"_s << u"まだ問題が並んでいません。問題セットで始めます。"_s;
+        << u"Shift+Tab N"_s << u"まだ もんだいが ならんでいません。もんだいセットで はじめます。"_s;
     QTest::newRow("letters in the number box are typing, not review keys") << u"R"_s << u""_s;
     QTest::newRow("the clock running says nothing by itself") << u"Return Shift+Tab tick:30"_s << u""_s;
 }

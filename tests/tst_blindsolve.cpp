@@ -93,10 +93,10 @@ struct Knowledge {
 
     Knowledge() { board.fill(Unknown); }
 
-    // "1行2列 彼 ひ" or "1行2列 空き": the cell and what it holds.
+    // "1ぎょう 2れつ 彼 ひ" or "1ぎょう 2れつ くうらん": the cell and what it holds.
     void hearCell(const QString &name)
     {
-        static const QRegularExpression cell(u"^(\\d)行(\\d)列 (.*)$"_s);
+        static const QRegularExpression cell(u"^(\\d)ぎょう (\\d)れつ (.*)$"_s);
         const QRegularExpressionMatch m = cell.match(name);
         if (!m.hasMatch())
             qFatal("heard \"%s\" where a cell's name was expected", qPrintable(name));
@@ -104,12 +104,12 @@ struct Knowledge {
         board[cursor] = symbolNamed(m.captured(3));
     }
 
-    // "3行目　空き、彼 ひ、空き 3つ、…": a row, runs of empty cells counted.
+    // "3ぎょうめ　くうらん、彼 ひ、くうらん 3つ、…": a row, runs of empty cells counted.
     void hearRow(int row, const QString &text)
     {
         int col = 0;
         for (const QString &item : text.section(u'　', 1).split(u'、')) {
-            static const QRegularExpression run(u"^空き (\\d)つ$"_s);
+            static const QRegularExpression run(u"^くうらん (\\d)つ$"_s);
             const QRegularExpressionMatch m = run.match(item);
             for (int i = 0; i < (m.hasMatch() ? m.captured(1).toInt() : 1); ++i)
                 board[PuzzleBook::indexOf(row, col++)] = symbolNamed(item);
@@ -119,7 +119,7 @@ struct Knowledge {
 
     int symbolNamed(const QString &name) const
     {
-        if (name.startsWith(u"空き"_s))
+        if (name.startsWith(u"くうらん"_s))
             return Empty;
         if (!digits.contains(name))
             qFatal("never heard of %s", qPrintable(name));
@@ -285,7 +285,7 @@ int solveByEar(int puzzle, Way way)
         // News of one key comes as one utterance: the cell, then any end.
         const QStringList news = reader.press(u"Space"_s).value(0).split(u'　');
         known.hearCell(news.value(0));
-        won = news.size() > 1 && news.at(1).startsWith(u"正解です"_s);
+        won = news.size() > 1 && news.at(1).startsWith(u"せいかいです"_s);
     }
     // Only the verdict looks at the window.
     if (!w.game.message().startsWith(u"正解です"_s) || w.game.mistakes() != 0)

@@ -32,73 +32,87 @@ void BoardReviewTest::whatEachKeySays_data()
     QTest::addColumn<Request>("request");
     QTest::addColumn<QString>("said");
 
-    const QString firstRow = u"空き、彼 ひ、空き 3つ、ひらがなの さ、カタカナの サ、空き 2つ"_s;
+    const QString firstRow = u"くうらん、彼 ひ、くうらん 3つ、ひらがなの さ、カタカナの サ、くうらん 2つ"_s;
     QTest::newRow("R reads the row left to right, runs of empty cells counted")
-        << u"setup:1"_s << 4 << Request::Row << u"1行目　"_s + firstRow;
+        << u"setup:1"_s << 4 << Request::Row << u"1ぎょうめ　"_s + firstRow;
     QTest::newRow("C reads the column top to bottom")
         << u"setup:1"_s << 9 << Request::Column
-        << u"1列目　空き 2つ、ひらがなの さ、岸 がん、ひらがなの ま、空き 2つ、彼 ひ、空き"_s;
-    QTest::newRow("B reads the block in reading order")
+        << u"1れつめ　くうらん 2つ、ひらがなの さ、岸 がん、ひらがなの ま、くうらん 2つ、彼 ひ、くうらん"_s;
+    QTest::newRow("B reads the block row by row, each row named, no run of empty cells across rows")
         << u"setup:1"_s << 40 << Request::Block
-        << u"中央のブロック　空き、ひらがなの も、暑 あつ、ひらがなの さ、空き、岸 がん、空き 3つ"_s;
+        << u"まんなかの ブロック　4ぎょうめ くうらん、ひらがなの も、暑 あつ。5ぎょうめ ひらがなの さ、くうらん、岸 がん。"
+           u"6ぎょうめ くうらん 3つ"_s;
+    QTest::newRow("B on the top left block")
+        << u"setup:1"_s << 20 << Request::Block
+        << u"ひだりうえの ブロック　1ぎょうめ くうらん、彼 ひ、くうらん。2ぎょうめ くうらん、寒 さむ、くうらん。"
+           u"3ぎょうめ ひらがなの さ、くうらん 2つ"_s;
     QTest::newRow("a placed symbol is read like a starting one")
         << u"setup:1 fill:0,3"_s << 0 << Request::Row
-        << u"1行目　ひらがなの で、彼 ひ、空き、ひらがなの も、空き、ひらがなの さ、カタカナの サ、空き 2つ"_s;
+        << u"1ぎょうめ　ひらがなの で、彼 ひ、くうらん、ひらがなの も、くうらん、ひらがなの さ、カタカナの サ、くうらん 2つ"_s;
     QTest::newRow("while the answer is shown R reads the solution")
         << u"setup:1 answer"_s << 0 << Request::Row
-        << u"1行目 解答　ひらがなの で、彼 ひ、ひらがなの ま、ひらがなの も、暑 あつ、ひらがなの さ、カタカナの サ、岸 がん、寒 さむ"_s;
+        << u"1ぎょうめ かいとう　ひらがなの で、彼 ひ、ひらがなの ま、ひらがなの も、暑 あつ、ひらがなの さ、カタカナの サ、岸 がん、寒 さむ"_s;
     QTest::newRow("the last row of puzzle 2")
-        << u"setup:2"_s << 80 << Request::Row << u"9行目　空き、ひらがなの た、空き、ひらがなの う、空き 5つ"_s;
+        << u"setup:2"_s << 80 << Request::Row << u"9ぎょうめ　くうらん、ひらがなの た、くうらん、ひらがなの う、くうらん 5つ"_s;
 
     QTest::newRow("Shift+R names what the row lacks, in palette order, with digits")
         << u"setup:1"_s << 8 << Request::MissingInRow
-        << u"1行目に足りない文字　1 暑 あつ、3 寒 さむ、5 ひらがなの も、7 岸 がん、8 ひらがなの ま、9 ひらがなの で"_s;
+        << u"1ぎょうめに たりない もじ　1 暑 あつ、3 寒 さむ、5 ひらがなの も、7 岸 がん、8 ひらがなの ま、9 ひらがなの で"_s;
     QTest::newRow("Shift+C for the column")
         << u"setup:1"_s << 72 << Request::MissingInColumn
-        << u"1列目に足りない文字　1 暑 あつ、3 寒 さむ、4 カタカナの サ、5 ひらがなの も、9 ひらがなの で"_s;
+        << u"1れつめに たりない もじ　1 暑 あつ、3 寒 さむ、4 カタカナの サ、5 ひらがなの も、9 ひらがなの で"_s;
     QTest::newRow("Shift+B for the block, less what was placed")
         << u"setup:1 fill:30"_s << 50 << Request::MissingInBlock
-        << u"中央のブロックに足りない文字　4 カタカナの サ、6 彼 ひ、8 ひらがなの ま、9 ひらがなの で"_s;
+        << u"まんなかの ブロックに たりない もじ　4 カタカナの サ、6 彼 ひ、8 ひらがなの ま、9 ひらがなの で"_s;
     QTest::newRow("a full row lacks nothing")
-        << u"setup:1 fill:0,2,3,4,7,8"_s << 0 << Request::MissingInRow << u"1行目は全部埋まっています。"_s;
-    QTest::newRow("while the answer is shown, what is left to place on the board")
+        << u"setup:1 fill:0,2,3,4,7,8"_s << 0 << Request::MissingInRow << u"1ぎょうめは ぜんぶ うまっています。"_s;
+    QTest::newRow("while the answer is shown, what is left to place on the player's own board")
         << u"setup:1 answer"_s << 0 << Request::MissingInRow
-        << u"1行目に足りない文字　1 暑 あつ、3 寒 さむ、5 ひらがなの も、7 岸 がん、8 ひらがなの ま、9 ひらがなの で"_s;
+        << u"じぶんの ばんめんでは 1ぎょうめに たりない もじ　1 暑 あつ、3 寒 さむ、5 ひらがなの も、7 岸 がん、8 ひらがなの ま、9 ひらがなの で"_s;
     QTest::newRow("puzzle 2's symbols with their digits")
         << u"setup:2"_s << 0 << Request::MissingInRow
-        << u"1行目に足りない文字　1 笑 わら、2 ひらがなの う、3 門 かど、4 ひらがなの に、5 ひらがなの は、6 福 ふく、8 ひらがなの た、9 ひらがなの る"_s;
+        << u"1ぎょうめに たりない もじ　1 笑 わら、2 ひらがなの う、3 門 かど、4 ひらがなの に、5 ひらがなの は、6 福 ふく、8 ひらがなの た、9 ひらがなの る"_s;
 
-    QTest::newRow("E counts puzzle 1's empty cells") << u"setup:1"_s << 0 << Request::EmptyCells << u"空き 57マス"_s;
+    QTest::newRow("E counts puzzle 1's empty cells") << u"setup:1"_s << 0 << Request::EmptyCells << u"くうらん 57マス"_s;
     QTest::newRow("E after two placements") << u"setup:1 fill:0,2"_s << 0 << Request::EmptyCells
-                                            << u"空き 55マス"_s;
-    QTest::newRow("E on puzzle 2") << u"setup:2"_s << 0 << Request::EmptyCells << u"空き 58マス"_s;
+                                            << u"くうらん 55マス"_s;
+    QTest::newRow("E on puzzle 2") << u"setup:2"_s << 0 << Request::EmptyCells << u"くうらん 58マス"_s;
     QTest::newRow("E on a solved board") << u"setup:1 fill-all-but:-1"_s << 0 << Request::EmptyCells
-                                         << u"空きはありません。"_s;
+                                         << u"くうらんは ありません。"_s;
+    QTest::newRow("E while the answer is shown counts the player's own board")
+        << u"setup:1 fill:0 answer"_s << 0 << Request::EmptyCells << u"じぶんの ばんめんでは くうらん 56マス"_s;
 
-    QTest::newRow("W at the top left") << u"setup:1"_s << 0 << Request::Where << u"1行1列 左上のブロック"_s;
-    QTest::newRow("W in the top middle block") << u"setup:1"_s << 5 << Request::Where << u"1行6列 上のブロック"_s;
-    QTest::newRow("W in the middle") << u"setup:1"_s << 40 << Request::Where << u"5行5列 中央のブロック"_s;
+    QTest::newRow("W at the top left") << u"setup:1"_s << 0 << Request::Where << u"1ぎょう 1れつ ひだりうえの ブロック"_s;
+    QTest::newRow("W in the top middle block") << u"setup:1"_s << 5 << Request::Where << u"1ぎょう 6れつ うえの ブロック"_s;
+    QTest::newRow("W in the middle") << u"setup:1"_s << 40 << Request::Where << u"5ぎょう 5れつ まんなかの ブロック"_s;
     QTest::newRow("W in the left block of the middle row") << u"setup:1"_s << 29 << Request::Where
-                                                           << u"4行3列 左のブロック"_s;
-    QTest::newRow("W at the bottom right") << u"setup:1"_s << 80 << Request::Where << u"9行9列 右下のブロック"_s;
+                                                           << u"4ぎょう 3れつ ひだりの ブロック"_s;
+    QTest::newRow("W at the bottom right") << u"setup:1"_s << 80 << Request::Where << u"9ぎょう 9れつ みぎしたの ブロック"_s;
     QTest::newRow("W before any set-up still says where") << u""_s << 12 << Request::Where
-                                                          << u"2行4列 上のブロック"_s;
+                                                          << u"2ぎょう 4れつ うえの ブロック"_s;
 
     QTest::newRow("N on a solved board says no cell is empty")
-        << u"setup:2 fill-all-but:-1"_s << 7 << Request::NextEmpty << u"空きのマスはありません。"_s;
+        << u"setup:2 fill-all-but:-1"_s << 7 << Request::NextEmpty << u"くうらんの マスは ありません。"_s;
     QTest::newRow("Shift+N on the only empty cell says it again")
-        << u"setup:1 fill-all-but:80"_s << 80 << Request::PreviousEmpty << u"9行9列 空き"_s;
+        << u"setup:1 fill-all-but:80"_s << 80 << Request::PreviousEmpty << u"9ぎょう 9れつ くうらん"_s;
 
-    const QString noPuzzle = u"まだ問題が並んでいません。問題セットで始めます。"_s;
+    const QString noPuzzle = u"まだ もんだいが ならんでいません。もんだいセットで はじめます。"_s;
     QTest::newRow("R before any set-up says no puzzle is laid out") << u""_s << 0 << Request::Row << noPuzzle;
     QTest::newRow("Shift+B before any set-up") << u""_s << 0 << Request::MissingInBlock << noPuzzle;
     QTest::newRow("E before any set-up") << u""_s << 0 << Request::EmptyCells << noPuzzle;
     QTest::newRow("N before any set-up") << u""_s << 0 << Request::NextEmpty << noPuzzle;
-    QTest::newRow("H lists the board's keys, before any set-up too")
+    const QString keys = u"ばんめんの キー。やじるしで いどう、ホームと エンドで ぎょうの はしへ。スペースか リターンで おく。"
+                         u"1から9で もじを えらぶ　%1。Rで ぎょう、Cで れつ、Bで ブロックを よむ。"
+                         u"シフトを おしながら R、C、Bで たりない もじ。Eで くうらんの かず、Wで いまの いち、"
+                         u"Nで つぎの くうらん、シフトNで まえの くうらん、Tで じかん、Hか F1で この せつめい。"_s;
+    QTest::newRow("H lists the board's keys and what each digit picks, before any set-up too")
         << u""_s << 0 << Request::Keys
-        << u"盤面のキー。矢印で移動、1から9で文字を選ぶ、スペースで置く。Rで行、Cで列、Bでブロックを読む。"
-           u"シフトを押しながらR、C、Bで、足りない文字。"
-           u"Eで空きの数、Wで今の位置、Nで次の空き、シフトNで前の空き、Tで時間、Hでこの説明。"_s;
+        << keys.arg(u"1 暑 あつ、2 ひらがなの さ、3 寒 さむ、4 カタカナの サ、5 ひらがなの も、6 彼 ひ、7 岸 がん、"
+                    u"8 ひらがなの ま、9 ひらがなの で"_s);
+    QTest::newRow("H names puzzle 2's symbols on puzzle 2")
+        << u"setup:2"_s << 0 << Request::Keys
+        << keys.arg(u"1 笑 わら、2 ひらがなの う、3 門 かど、4 ひらがなの に、5 ひらがなの は、6 福 ふく、7 来 き、"
+                    u"8 ひらがなの た、9 ひらがなの る"_s);
 }
 
 void BoardReviewTest::whatEachKeySays()

@@ -141,6 +141,12 @@ void KeyboardTest::keys_data()
     QTest::newRow("on the palette End goes to the last box") << u"Shift+Tab Shift+Tab End Space"_s << u"-"_s << 9
                                                              << u""_s << u"1"_s;
     QTest::newRow("digits pick on the palette too") << u"Shift+Tab Shift+Tab 4"_s << u"-"_s << 4 << u""_s << u"1"_s;
+    QTest::newRow("Tab into the palette lands on the symbol picked on the board")
+        << u"Return Shift+Tab 5 Shift+Tab Right Space"_s << u""_s << 6 << u"0"_s << u"1"_s;
+    QTest::newRow("a click's pick is where Tab lands too")
+        << u"Return pick:7 Shift+Tab Shift+Tab Left Space"_s << u""_s << 6 << u"0"_s << u"1"_s;
+    QTest::newRow("on the palette a digit picks but leaves the cursor")
+        << u"Shift+Tab Shift+Tab 4 Right Space"_s << u"-"_s << 2 << u""_s << u"1"_s;
 }
 
 void KeyboardTest::keys()
@@ -151,7 +157,7 @@ void KeyboardTest::keys()
     QFETCH(QString, mistakes);
     QFETCH(QString, number);
     PlayFixture w;
-    w.press(keys);
+    w.play(keys);
     QCOMPARE(changedCells(w), changed);
     QCOMPARE(swatchSymbol(w), swatch);
     QCOMPARE(w.window.mistakesBox->text(), mistakes);

@@ -301,6 +301,11 @@ void GameWindow::paletteBoxPressed(int index)
 void GameWindow::paletteBoxClicked(int)
 {
     m_game.pick(pressedPaletteBox);
+    // Tab into the palette then lands on the symbol picked, wherever it was
+    // picked from; on the palette itself the cursor stays where the player
+    // left it.
+    if (!paletteCursor->hasFocus())
+        paletteCursor->moveTo(pressedPaletteBox);
     redraw();
     emit picked();
 }

@@ -23,41 +23,41 @@ export XS_TIMEOUT=${XS_TIMEOUT:-30} # Orca on a loaded machine is slow
 steps=(
     # keys                          | Orca says (each |-separated part, in order;
     #                                 a part "!words": nothing said has them)
-    "Return                         | 第1問を並べました|お手つきは10回までです。"
-    "Up                             | 問題番号 2"
-    "Down                           | 問題番号 1"
-    "Tab space                      | 問題番号 2"
-    "Tab space                      | 問題番号 1"
+    "Return                         | だい1もんを ならべました|おてつきは 10かいまでです。"
+    "Up                             | もんだいばんごう 2"
+    "Down                           | もんだいばんごう 1"
+    "Tab space                      | もんだいばんごう 2"
+    "Tab space                      | もんだいばんごう 1"
     # Entering the board or the palette says the box, not a list's size.
-    "shift+Tab shift+Tab shift+Tab  | 1行1列 空き|!盤面|!List|!リスト"
-    "Right                          | 1行2列 彼 ひ"
+    "shift+Tab shift+Tab shift+Tab  | 1ぎょう 1れつ くうらん|!ばんめん|!List|!リスト"
+    "Right                          | 1ぎょう 2れつ 彼 ひ"
     "Left 9                         | ひらがなの で"
-    "space                          | 1行1列 ひらがなの で"
+    "space                          | 1ぎょう 1れつ ひらがなの で"
     "Right Right 4                  | カタカナの サ"
-    "space                          | お手つき 1回"
-    "t                              | 時間 |分|秒"
-    # The review keys, on 1行3列: row 1 is で彼...さサ.. now.
-    "r                              | 1行目|ひらがなの で|彼 ひ|空き 3つ"
-    "shift+r                        | 1行目に足りない文字|1 暑 あつ|8 ひらがなの ま"
-    "c                              | 3列目|空き 6つ|ひらがなの も"
-    "b                              | 左上のブロック|ひらがなの で|寒 さむ"
-    "e                              | 空き 56マス"
-    "w                              | 1行3列 左上のブロック"
-    "n                              | 1行4列 空き"
-    "shift+n                        | 1行3列 空き"
-    "Up                             | 上端です"
-    "h                              | 盤面のキー"
-    "Tab Tab Tab Tab Tab space      | 解答を表示しました"
-    "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space | 解答の表示中は置けません"
-    "r                              | 1行目 解答|ひらがなの ま"
-    "Tab Tab Tab Tab Tab space      | 解答を隠しました"
-    "Tab                            | 暑 あつ|!使用することわざ|!List|!リスト"
+    "space                          | おてつき 1かい"
+    "t                              | じかん |ふん|びょう"
+    # The review keys, on 1ぎょう 3れつ: row 1 is で彼...さサ.. now.
+    "r                              | 1ぎょうめ|ひらがなの で|彼 ひ|くうらん 3つ"
+    "shift+r                        | 1ぎょうめに たりない もじ|1 暑 あつ|8 ひらがなの ま"
+    "c                              | 3れつめ|くうらん 6つ|ひらがなの も"
+    "b                              | ひだりうえの ブロック|ひらがなの で|寒 さむ"
+    "e                              | くうらん 56マス"
+    "w                              | 1ぎょう 3れつ ひだりうえの ブロック"
+    "n                              | 1ぎょう 4れつ くうらん"
+    "shift+n                        | 1ぎょう 3れつ くうらん"
+    "Up                             | うえはしです"
+    "h                              | ばんめんの キー"
+    "Tab Tab Tab Tab Tab space      | かいとうを ひょうじしました"
+    "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space | かいとうの ひょうじちゅうは おけません"
+    "r                              | 1ぎょうめ かいとう|ひらがなの ま"
+    "Tab Tab Tab Tab Tab space      | かいとうを かくしました"
+    "Tab                            | 暑 あつ|!しようする ことわざ|!List|!リスト"
     "Right                          | ひらがなの さ"
     "Right Right                    | カタカナの サ"
     "space                          | 4 カタカナの サ"
-    "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab | 1行3列 空き"
-    "space space space space space space space space | お手つき 9回"
-    "space                          | お手つき 10回|お手つきを10回したのでやり直しです。"
+    "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab | 1ぎょう 3れつ くうらん"
+    "space space space space space space space space | おてつき 9かい"
+    "space                          | おてつき 10かい|おてつきを 10かい したので やりなおしです。"
 )
 
 # Puzzle 2, every empty cell but the last placed right, fast, as a player
@@ -74,9 +74,9 @@ solve_all_but_the_last() {
     echo "${solving[*]}"
 }
 steps+=(
-    "$(solve_all_but_the_last)      | ~9行9列"
+    "$(solve_all_but_the_last)      | ~9ぎょう 9れつ"
     "6                              | 福 ふく"
-    "space                          | 9行9列 福 ふく|正解です。時間は|でした。"
+    "space                          | 9ぎょう 9れつ 福 ふく|せいかいです。じかんは|でした。"
 )
 
 ss_start_sound_server
@@ -141,7 +141,7 @@ done
 
 # The clock is read when asked for (t) and in the success message, never by
 # itself: no other spoken line gives minutes and seconds.
-clock_lines=$(rs_spoken_since 0 | grep -c '[0-9]分[0-9]*秒' || true)
+clock_lines=$(rs_spoken_since 0 | grep -c '[0-9]ふん [0-9]*びょう' || true)
 ((clock_lines <= 2)) || { echo "FAIL: the clock was read $clock_lines times, asked for twice" >&2; failures=$((failures + 1)); }
 # News comes without Orca's "通知" (notification) before it: the game's
 # notifications lie in a status bar.

@@ -57,10 +57,10 @@ def text_of(node):
 # the third cell of the first row is empty, its solution ま. From the board,
 # five Tabs reach the answer button.
 STEPS = [
-    (["Return", "shift+Tab", "9"], "選択した文字 ひらがなの で"),  # the swatch renamed by a pick
-    (["space"], "1行1列 ひらがなの で"),               # a keyboard placement
-    (["Tab"] * 5 + ["space"], "1行3列 解答 ひらがなの ま"),   # the answer shown
-    (["space"], "1行3列 空き"),                          # and hidden again
+    (["Return", "shift+Tab", "9"], "せんたくした もじ 9 ひらがなの で"),  # the swatch renamed by a pick
+    (["space"], "1ぎょう 1れつ ひらがなの で"),               # a keyboard placement
+    (["Tab"] * 5 + ["space"], "1ぎょう 3れつ かいとう ひらがなの ま"),   # the answer shown
+    (["space"], "1ぎょう 3れつ くうらん"),                          # and hidden again
 ]
 
 
@@ -119,7 +119,7 @@ def main():
     cells = [n for n in nodes if re.fullmatch(r"[1-9]行[1-9]列 .+", n.name)]
     if len(cells) != 81:
         fail(f"{len(cells)} named cells, wanted 81")
-    palette_list = [n for n in nodes if n.name == "使用することわざ"
+    palette_list = [n for n in nodes if n.name == "しようする ことわざ"
                     and n.getRole() == pyatspi.ROLE_FILLER]
     # Each with the digit that picks it.
     spoken = [f"{digit} {name}" for digit, name in enumerate(
@@ -128,9 +128,9 @@ def main():
     if not palette_list or [c.name for c in palette_list[0]] != spoken:
         fail("the palette does not name its nine characters: "
              + ", ".join(c.name for c in palette_list[0]) if palette_list else "no palette")
-    if not any(name.startswith("選択した文字 ") for name in names):
+    if not any(name.startswith("せんたくした もじ ") for name in names):
         fail("the swatch has no name")
-    for box, text in (("問題番号", "1"), ("お手つき回数", None), ("時間", None)):
+    for box, text in (("もんだいばんごう", "1"), ("おてつき かいすう", None), ("じかん", None)):
         found = [n for n in nodes if n.name == box and n.getRole() == pyatspi.ROLE_TEXT]
         if not found:
             fail(f"no text box named {box}")
@@ -147,7 +147,7 @@ def main():
                  if n.getState().contains(pyatspi.STATE_TRANSIENT)]
     if transient:
         fail(f"{len(transient)} boxes are transient, so never cached: {transient[0]}")
-    first = next(c for c in cells if c.name.startswith("1行1列 "))
+    first = next(c for c in cells if c.name.startswith("1ぎょう 1れつ "))
     print(f"ok: 81 cells, nine palette characters, the swatch and three boxes are named; "
           f"the top left cell is '{first.name}'")
 
@@ -158,16 +158,16 @@ def main():
 
     # The answer button (which has the keyboard after the steps) is a toggle,
     # pressed while the answer is shown.
-    button = next((n for n in walk(find_game()) if n.name == "解答を見る"), None)
+    button = next((n for n in walk(find_game()) if n.name == "かいとうを みる"), None)
     if button is None:
-        fail("no button named 解答を見る")
+        fail("no button named かいとうを みる")
     for keys, shown in (([], False), (["space"], True), (["space"], False)):
         if keys:
             subprocess.run(["xdotool", "key", *keys], check=True)
         if not wait_for(lambda: button.getState().contains(pyatspi.STATE_CHECKED) == shown):
-            fail(f"解答を見る does not read {'pressed' if shown else 'not pressed'} "
+            fail(f"かいとうを みる does not read {'pressed' if shown else 'not pressed'} "
                  f"after {' '.join(keys) or 'the steps'}")
-    print(f"ok: 解答を見る reads pressed while the answer is shown ({button.getRoleName()})")
+    print(f"ok: かいとうを みる reads pressed while the answer is shown ({button.getRoleName()})")
 
 
 if __name__ == "__main__":
