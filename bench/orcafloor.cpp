@@ -1,0 +1,98 @@
+// The plainest window a screen reader walks as it walks the game's board:
+// 81 focusable boxes where the game's cells lie, each an accessible table
+// cell named as the game names its cells once puzzle 2 is laid out, the
+// arrow keys and Home / End moving the keyboard focus between them, and
+// nothing else. bench/orca-latency hears a move in it beside a move on the
+// game's board: the game cannot be heard sooner than this.
+
+#include "game/game.h"
+#include "speech/spokennames.h"
+#include "window/windowlayout.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Columns = 9;
+constexpr int CellCount = Game::CellCount;
+
+class FloorCell : public QWidget
+{
+public:
+    FloorCell(QWidget *window, int index, std::array<FloorCell *, CellCount> &all)
+        : QWidget(window)
+        , m_index(index)
+        , m_all(all)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setGeometry(WindowLayout::cellPlace(index));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int row = m_index / Columns, column = m_index % Columns;
+        int to = m_index;
+        switch (event->key()) {
+        case Qt::Key_Left: to = column > 0 ? m_index - 1 : m_index; break;
+        case Qt::Key_Right: to = column < Columns - 1 ? m_index + 1 : m_index; break;
+        case Qt::Key_Up: to = row > 0 ? m_index - Columns : m_index; break;
+        case Qt::Key_Down: to = row < Columns - 1 ? m_index + Columns : m_index; break;
+        case Qt::Key_Home: to = row * Columns; break;
+        case Qt::Key_End: to = row * Columns + Columns - 1; break;
+        default: QWidget::keyPressEvent(event); return;
+        }
+        m_all[to]->setFocus(Qt::OtherFocusReason);
+    }
+    // Tab stays on the board, as the keys the bench sends stay in the game.
+    bool focusNextPrevChild(bool) override { return false; }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), hasFocus() ? Qt::black : Qt::white);
+    }
+    void focusInEvent(QFocusEvent *) override { update(); }
+    void focusOutEvent(QFocusEvent *) override { update(); }
+
+private:
+    int m_index;
+    std::array<FloorCell *, CellCount> &m_all;
+};
+
+QAccessibleInterface *cellsAsTableCells(const QString &, QObject *object)
+{
+    if (auto *cell = dynamic_cast<FloorCell *>(object))
+        return new QAccessibleWidget(cell, QAccessible::Cell);
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QAccessible::installFactory(cellsAsTableCells);
+    // The game's title, so the bench finds this window as it finds the game's.
+    QWidget window;
+    window.setWindowTitle(WindowLayout::WindowCaption);
+    window.setFixedSize(WindowLayout::windowPlace().size());
+    Game game;
+    game.setUp(u"2"_s);
+    std::array<FloorCell *, CellCount> cells{};
+    for (int k = 0; k < CellCount; ++k) {
+        cells[k] = new FloorCell(&window, k, cells);
+        cells[k]->setAccessibleName(SpokenNames::cell(game, k));
+    }
+    cells[0]->setFocus();
+    window.show();
+    return app.exec();
+}
