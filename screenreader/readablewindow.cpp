@@ -95,11 +95,44 @@ void tellNews(GameWindow &w, Announcer *announcer)
                      });
 }
 
+bool isTextChange(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::TextUpdated:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::ValueChanged: return true;
+    default: return false;
+    }
+}
+
+void passAllButClockRewrites(QAccessibleEvent *event)
+{
+    if (!reachesScreenReaders(event))
+        return;
+    // Qt's own handling, which this one stands in front of.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passAllButClockRewrites);
+}
+
 } // namespace
+
+bool reachesScreenReaders(const QAccessibleEvent *event)
+{
+    if (!isTextChange(event->type()))
+        return true;
+    const auto *box = qobject_cast<const QWidget *>(event->object());
+    const auto *window = box ? qobject_cast<const GameWindow *>(box->window()) : nullptr;
+    return !window || box != window->timeBox || box->hasFocus();
+}
 
 void makeReadableByScreenReaders(GameWindow &window)
 {
     installAccessibleInterfaces();
+    QAccessible::installUpdateHandler(passAllButClockRewrites);
     // Which interface the answer button and the message label get depends
     // on the window's members, set once the window was built: anything made
     // of them before is dropped.

@@ -1,6 +1,7 @@
 #pragma once
 
 class GameWindow;
+class QAccessibleEvent;
 
 // Makes the window readable by screen readers, in Japanese (see
 // SpokenNames): the controls' names, each box's name following what it
@@ -10,3 +11,9 @@ class GameWindow;
 // said through an Announcer wherever the focus is. Call once the window is
 // built, before it is shown.
 void makeReadableByScreenReaders(GameWindow &window);
+
+// Whether a screen reader is told of an event: all but the clock's
+// rewrites of the time box while the player is not in the box, which no
+// reader says and Orca would make a key wait behind (the box's text is
+// still read whenever a reader asks for it).
+bool reachesScreenReaders(const QAccessibleEvent *event);

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QSignalSpy>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -66,6 +68,8 @@ private slots:
     void answerButtonSaysWhetherTheAnswerIsShown();
     void whatHappensIsSaid_data();
     void whatHappensIsSaid();
+    void whatReachesAReader_data();
+    void whatReachesAReader();
 };
 
 void AccessibilityTest::namesAndRoles_data()
@@ -323,6 +327,48 @@ void AccessibilityTest::whatHappensIsSaid()
     QStringList heard;
     w.play(steps, [&] { heard = w.takeNews(); });
     QCOMPARE(heard.join(u'|'), news);
+}
+
+void AccessibilityTest::whatReachesAReader_data()
+{
+    // An event of `control` as Qt makes it, while the player is in that
+    // control or not, and whether a reader is told of it.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("playerIn");
+    QTest::addColumn<QAccessible::Event>("event");
+    QTest::addColumn<bool>("reaches");
+    QTest::newRow("the clock rewrites the time box") << u"time box"_s << false << QAccessible::TextUpdated << false;
+    QTest::newRow("the caret follows the clock's rewrite")
+        << u"time box"_s << false << QAccessible::TextCaretMoved << false;
+    QTest::newRow("the clock, the player in the time box")
+        << u"time box"_s << true << QAccessible::TextUpdated << true;
+    QTest::newRow("the time box gains the focus") << u"time box"_s << true << QAccessible::Focus << true;
+    QTest::newRow("typing a puzzle number") << u"number box"_s << true << QAccessible::TextUpdated << true;
+    QTest::newRow("a mistake rewrites the mistakes box")
+        << u"mistakes box"_s << false << QAccessible::TextUpdated << true;
+    QTest::newRow("a placement renames a cell") << u"cell 0"_s << false << QAccessible::NameChanged << true;
+}
+
+void AccessibilityTest::whatReachesAReader()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, playerIn);
+    QFETCH(QAccessible::Event, event);
+    QFETCH(bool, reaches);
+    ReaderFixture w;
+    w.press(u"Return"_s); // the clock runs
+    QWidget *widget = controlNamed(w.window, control);
+    if (playerIn)
+        widget->setFocus();
+    QCOMPARE(widget->hasFocus(), playerIn);
+    std::unique_ptr<QAccessibleEvent> made;
+    if (event == QAccessible::TextUpdated)
+        made = std::make_unique<QAccessibleTextUpdateEvent>(widget, 0, u"0:0:1"_s, u"0:0:2"_s);
+    else if (event == QAccessible::TextCaretMoved)
+        made = std::make_unique<QAccessibleTextCursorEvent>(widget, 0);
+    else
+        made = std::make_unique<QAccessibleEvent>(widget, event);
+    QCOMPARE(reachesScreenReaders(made.get()), reaches);
 }
 
 void AccessibilityTest::cleanup()
