@@ -3,7 +3,10 @@
 // cell named as the game names its cells once puzzle 2 is laid out, the
 // arrow keys and Home / End moving the keyboard focus between them, and
 // nothing else. bench/orca-latency hears a move in it beside a move on the
-// game's board: the game cannot be heard sooner than this.
+// game's board: the game cannot be heard sooner than this. Built a second
+// time as torvenka-orca-floor-frame, whose window is a frame to a reader, as
+// the game's is (Orca reads a frame's title on its command, and checks the
+// frame on every focus change), where a plain QWidget window is a filler.
 
 #include "game/game.h"
 #include "speech/spokennames.h"
@@ -68,10 +71,16 @@ private:
     std::array<FloorCell *, CellCount> &m_all;
 };
 
+QWidget *theWindow = nullptr;
+
 QAccessibleInterface *cellsAsTableCells(const QString &, QObject *object)
 {
     if (auto *cell = dynamic_cast<FloorCell *>(object))
         return new QAccessibleWidget(cell, QAccessible::Cell);
+#ifdef TORVENKA_FLOOR_FRAME
+    if (object && object == theWindow)
+        return new QAccessibleWidget(theWindow, QAccessible::Window);
+#endif
     return nullptr;
 }
 
@@ -83,6 +92,7 @@ int main(int argc, char *argv[])
     QAccessible::installFactory(cellsAsTableCells);
     // The game's title, so the bench finds this window as it finds the game's.
     QWidget window;
+    theWindow = &window;
     window.setWindowTitle(WindowLayout::WindowCaption);
     window.setFixedSize(WindowLayout::windowPlace().size());
     Game game;
