@@ -33,28 +33,45 @@ bool isAnswerButton(const QWidget *widget)
     return window && widget == window->answerButton;
 }
 
-// The window's fixed captions (all labels but the message), gathered in one
-// panel that no widget stands for. Orca looks through the window's
-// children for dialogs on every focus change, three questions over the bus
-// a child; a single panel spares it those of a dozen captions, which a
-// reader still finds inside it.
-class AccessibleCaptions : public QAccessibleInterface
+// Something a screen reader finds that no widget stands for, inside the
+// widget `host`; it takes no focus and no text from a reader.
+class AccessibleWithoutWidget : public QAccessibleInterface
 {
 public:
-    explicit AccessibleCaptions(QWidget *window)
-        : m_window(window)
+    explicit AccessibleWithoutWidget(QWidget *host)
+        : m_host(host)
     {
     }
 
     bool isValid() const override { return true; }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_window->windowHandle(); }
+    QWindow *window() const override { return m_host->window()->windowHandle(); }
     QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation = QAccessible::AllRelations) const override
     {
         return {};
     }
     QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_host); }
+    void setText(QAccessible::Text, const QString &) override {}
+
+protected:
+    QWidget *host() const { return m_host; }
+
+private:
+    QWidget *m_host;
+};
+
+// The window's fixed captions (all labels but the message), gathered in one
+// panel that no widget stands for. Orca looks through the window's
+// children for dialogs on every focus change, three questions over the bus
+// a child; a single panel spares it those of a dozen captions, which a
+// reader still finds inside it.
+class AccessibleCaptions : public AccessibleWithoutWidget
+{
+public:
+    using AccessibleWithoutWidget::AccessibleWithoutWidget;
+
     QAccessibleInterface *childAt(int x, int y) const override
     {
         for (QWidget *caption : captions())
@@ -62,7 +79,6 @@ public:
                 return QAccessible::queryAccessibleInterface(caption);
         return nullptr;
     }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_window); }
     QAccessibleInterface *child(int index) const override
     {
         const QList<QWidget *> all = captions();
@@ -77,7 +93,6 @@ public:
     {
         return t == QAccessible::Name ? SpokenNames::control(SpokenNames::Control::Captions) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
         QRect all;
@@ -92,13 +107,11 @@ private:
     QList<QWidget *> captions() const
     {
         QList<QWidget *> all;
-        for (QWidget *w : m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        for (QWidget *w : host()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (isCaption(w))
                 all << w;
         return all;
     }
-
-    QWidget *m_window;
 };
 
 // The window lists its controls but leaves out decorations, and the cells
@@ -205,18 +218,18 @@ private:
     BoxCursor *cursor() const { return static_cast<BoxCursor *>(widget()); }
 };
 
-// A cell, palette box or the swatch. The cells and palette boxes are table
-// cells, whose name Orca says alone, with nothing after it. Not list
-// items: Qt 6.4 marks every list item transient, and libatspi then keeps
-// nothing it learns of one, so Orca asked the cell it moved to its role
-// some 86 times a move over the bus; a table cell's role, parent, states
-// and interfaces are asked once. (Orca itself never keeps names.)
+// A cell, palette box or the swatch. Cells and palette boxes are menu items
+// to a reader: Orca 43 says and brailles a menu item's name alone, and drops
+// its renames at once (a set-up renames the whole board). Orca brailles
+// nothing of a table cell outside a table, takes up a filler's renames
+// until the news they hold up is dropped as a flood, and asks a list item
+// the same things over and over, Qt marking it transient.
 class AccessiblePictureBox : public QAccessibleWidget
 {
 public:
     explicit AccessiblePictureBox(PictureBox *box)
         : QAccessibleWidget(box, box->role() == PictureBox::Role::Swatch ? QAccessible::Graphic
-                                                                          : QAccessible::Cell)
+                                                                          : QAccessible::MenuItem)
     {
     }
 
@@ -278,28 +291,61 @@ private:
     }
 };
 
-// News, as a notification named with it (see Announcer).
+// The news, as a label inside its notification.
+class AccessibleNewsText : public AccessibleWithoutWidget
+{
+public:
+    using AccessibleWithoutWidget::AccessibleWithoutWidget;
+
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const Announcer *>(host())->news() : QString();
+    }
+    QRect rect() const override { return QRect(host()->mapToGlobal(QPoint()), host()->size()); }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override { return QAccessible::State(); }
+};
+
+// News, as a nameless notification holding one label, the news (see
+// Announcer). Orca 43 says a notification's name and the labels inside it,
+// but flashes on a braille display, and keeps in its notification history,
+// the labels alone; and it drops a label that repeats the notification's
+// name. So the news is said once, as before, and reaches braille and the
+// history.
 class AccessibleAnnouncer : public QAccessibleWidget
 {
 public:
     explicit AccessibleAnnouncer(Announcer *announcer)
         : QAccessibleWidget(announcer, QAccessible::Notification)
+        , m_news(new AccessibleNewsText(announcer))
+        , m_newsId(QAccessible::registerAccessibleInterface(m_news))
     {
     }
+    ~AccessibleAnnouncer() override { QAccessible::deleteAccessibleInterface(m_newsId); }
 
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? static_cast<const Announcer *>(object())->news() : QString();
-    }
+    QString text(QAccessible::Text) const override { return QString(); }
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override { return index == 0 ? m_news : nullptr; }
+    int indexOfChild(const QAccessibleInterface *child) const override { return child == m_news ? 0 : -1; }
+
+private:
+    QAccessibleInterface *m_news;
+    QAccessible::Id m_newsId;
 };
 
-// The answer button as a toggle: pressed while the answer is shown. Its
-// look stays a plain button's; only a screen reader hears the state.
+// The answer button as a toggle: checked while the answer is shown. Its
+// look stays a plain button's; only a screen reader hears the state. A
+// check box to a reader: Orca 43 says and brailles no state of a button,
+// and Qt 6.4 has no toggle button on the accessibility bus.
 class AccessibleAnswerButton : public QAccessibleWidget
 {
 public:
     explicit AccessibleAnswerButton(QPushButton *button)
-        : QAccessibleWidget(button, QAccessible::Button)
+        : QAccessibleWidget(button, QAccessible::CheckBox)
     {
     }
 

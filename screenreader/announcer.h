@@ -8,9 +8,10 @@
 // time asked for. Orca 43 says an object of the notification role when it
 // appears, wherever the focus is, and ignores or garbles every other way of
 // telling news (a focused box's new name, a new description, focus again on
-// the same object); so the announcer is such an object, named with the news
-// and shown anew for each. It draws nothing, takes no click and no focus:
-// only a screen reader finds it.
+// the same object); so the announcer is such an object, holding the news as
+// a label (which Orca also flashes on a braille display and keeps in its
+// notification history), shown anew for each. It draws nothing, takes no
+// click and no focus: only a screen reader finds it.
 //
 // News told while one key or click is handled is said together, once that
 // is done, as one utterance: a reader cuts off a notification with the next.

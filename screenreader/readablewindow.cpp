@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 
+#include <memory>
+
 using SpokenNames::Control;
 
 namespace {
@@ -49,14 +51,16 @@ void nameControls(GameWindow &w)
     renameOnChangeOf(w.swatch, w.swatch);
 }
 
-// The answer button's pressed state follows the answer view, which the
-// button and a set-up (hiding the answer) change.
+// The answer button's checked state follows the answer view, which the
+// button and a set-up (hiding the answer) change. Both connections share
+// what was last told: each with its own, the button's showing the answer
+// was never told after a set-up had hidden it.
 void followAnswerView(GameWindow &w)
 {
-    const auto follow = [&w, shown = w.game().answerShown()]() mutable {
-        if (w.game().answerShown() == shown)
+    const auto follow = [&w, shown = std::make_shared<bool>(w.game().answerShown())] {
+        if (w.game().answerShown() == *shown)
             return;
-        shown = w.game().answerShown();
+        *shown = w.game().answerShown();
         if (!QAccessible::isActive())
             return;
         QAccessible::State checked;

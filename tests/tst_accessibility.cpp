@@ -26,8 +26,17 @@ QWidget *controlNamed(const GameWindow &g, const QString &name)
         {u"palette"_s, g.paletteCursor},     {u"message"_s, g.messageLabel},
         {u"title"_s, g.titleLabel},
         {u"news"_s, g.findChild<Announcer *>()}, {u"news bar"_s, g.findChild<NewsBar *>()},
+        {u"answer button"_s, g.answerButton},
     };
     return controls.value(name);
+}
+
+// A control by name, or "news text": what a reader finds inside the news.
+QAccessibleInterface *readerOf(const GameWindow &g, const QString &name)
+{
+    if (name == u"news text"_s)
+        return QAccessible::queryAccessibleInterface(g.findChild<Announcer *>())->child(0);
+    return QAccessible::queryAccessibleInterface(controlNamed(g, name));
 }
 
 QString keysForMistakes(int count)
@@ -82,9 +91,9 @@ void AccessibilityTest::namesAndRoles_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("value");
-    // Table cells, not list items, which Qt marks transient: libatspi keeps
-    // nothing it learns of those and Orca asks again and again on every move.
-    const int item = QAccessible::Cell;
+    // Menu items, which Orca says and brailles by their name alone: it
+    // brailles nothing of a table cell outside a table.
+    const int item = QAccessible::MenuItem;
     QTest::newRow("a cell before any set-up") << u""_s << u"cell 0"_s << u"1ぎょう 1れつ くうらん"_s << item << u""_s;
     QTest::newRow("an empty cell") << u"Return"_s << u"cell 0"_s << u"1ぎょう 1れつ くうらん"_s << item << u""_s;
     QTest::newRow("a starting cell") << u"Return"_s << u"cell 1"_s << u"1ぎょう 2れつ 彼 ひ"_s << item << u""_s;
@@ -113,6 +122,9 @@ void AccessibilityTest::namesAndRoles_data()
                                           << int(QAccessible::Button) << u""_s;
     QTest::newRow("▼ says what it does") << u""_s << u"step-down button"_s << u"もんだいばんごうを へらす"_s
                                           << int(QAccessible::Button) << u""_s;
+    // Orca says and brailles no state of a button.
+    QTest::newRow("the answer button is a check box") << u""_s << u"answer button"_s << u"かいとうを みる"_s
+                                                      << int(QAccessible::CheckBox) << u""_s;
     // Fillers, neither lists nor panels: Orca says a list's size on entering
     // it and walks its items on every move, and says a named panel; it
     // never says a filler.
@@ -120,9 +132,14 @@ void AccessibilityTest::namesAndRoles_data()
     QTest::newRow("the palette") << u""_s << u"palette"_s << u"しようする ことわざ"_s << int(QAccessible::Client)
                                  << u""_s;
     // Orca says "通知" before a notification, but for one in a status bar.
-    QTest::newRow("the news is a notification") << u"Return"_s << u"news"_s
-                                                << u"だい1もんを ならべました。　おてつきは 10かいまでです。"_s
+    // Orca flashes a notification on braille and keeps it in its history by
+    // the labels inside it, and drops a label repeating the notification's
+    // name: the news is a label in a nameless notification.
+    QTest::newRow("the news is a notification") << u"Return"_s << u"news"_s << u""_s
                                                 << int(QAccessible::Notification) << u""_s;
+    QTest::newRow("the news is the label inside it")
+        << u"Return"_s << u"news text"_s << u"だい1もんを ならべました。　おてつきは 10かいまでです。"_s
+        << int(QAccessible::StaticText) << u""_s;
     QTest::newRow("the news lies in a status bar") << u""_s << u"news bar"_s << u""_s
                                                    << int(QAccessible::StatusBar) << u""_s;
     QTest::newRow("a caption reads as it shows") << u""_s << u"title"_s << u"Torvenka"_s
@@ -141,7 +158,7 @@ void AccessibilityTest::namesAndRoles()
     QFETCH(QString, value);
     ReaderFixture w;
     w.press(keys);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(controlNamed(w.window, control));
+    QAccessibleInterface *iface = readerOf(w.window, control);
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(int(iface->role()), role);
