@@ -2,8 +2,9 @@
 # A blind player's game, heard through Debian's own screen reader: Orca on
 # the accessibility bus, speaking through speech-dispatcher and espeak-ng into
 # a private sound server, the game under ja_JP.UTF-8, played by keys alone.
-# Each step presses its keys, waits until Orca has said what it should, then
-# until Orca is quiet; a mistake, a loss and a win included. Run under
+# Each step presses its keys, waits until Orca has said what it should (and
+# put on the braille display, where the braille table says), then until Orca
+# is quiet; a mistake, a loss and a win included. Run under
 # dbus-run-session:
 #   orca_speaks.sh /path/to/torvenka [reader-after-game]
 # With reader-after-game, Orca starts once the game is running, as when a
@@ -46,6 +47,8 @@ steps=(
     "n                              | 1ぎょう 4れつ くうらん"
     "shift+n                        | 1ぎょう 3れつ くうらん"
     "Up                             | うえはしです"
+    # Orca's command for the last notification (Orca+N here) says it again.
+    "Insert+n                       | うえはしです"
     "h                              | ばんめんの キー"
     "Tab Tab Tab Tab Tab space      | かいとうを ひょうじしました"
     "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space | かいとうの ひょうじちゅうは おけません"
@@ -79,15 +82,41 @@ steps+=(
     "space                          | 9ぎょう 9れつ 福 ふく|せいかいです。じかんは|でした。"
 )
 
+# What a braille display gets (Orca's debug file's BRAILLE LINEs, which Orca
+# writes with or without a display), checked after the next step with the
+# same keys: the box under the focus after entering and moving, every piece
+# of news flashed, the answer button's state. Each |-separated part, in order.
+brailled=(
+    # keys                          | Orca brailles
+    "Return                         | だい1もんを ならべました。　おてつきは 10かいまでです。"
+    "shift+Tab shift+Tab shift+Tab  | 1ぎょう 1れつ くうらん"
+    "Right                          | 1ぎょう 2れつ 彼 ひ"
+    "Left 9                         | 1ぎょう 1れつ くうらん|9 ひらがなの で"
+    "space                          | 1ぎょう 1れつ ひらがなの で"
+    "Right Right 4                  | 1ぎょう 3れつ くうらん|4 カタカナの サ"
+    "space                          | おてつき 1かい"
+    "t                              | じかん "
+    "r                              | 1ぎょうめ　ひらがなの で、彼 ひ、くうらん 3つ"
+    "shift+r                        | 1ぎょうめに たりない もじ　1 暑 あつ、"
+    "Up                             | うえはしです。"
+    "Insert+n                       | うえはしです。"
+    "Tab Tab Tab Tab Tab space      | <x> かいとうを みる|かいとうを ひょうじしました。"
+    "Tab Tab Tab Tab Tab space      | < > かいとうを みる|かいとうを かくしました。"
+    "Tab                            | 4 カタカナの サ"
+    "Right                          | 5 ひらがなの も"
+)
+
 ss_start_sound_server
 xs_start_x
 xs_start_window_manager
 rs_start_accessibility_bus
 rs_start_speech
+rs_bind_orca_command repeatLastNotificationMessageHandler n
 if [[ ${2:-} == reader-after-game ]]; then
     xs_start_game "$1"
     rs_start_orca
     steps=("${steps[@]:0:3}")
+    brailled=("${brailled[@]:0:1}")
 else
     rs_start_orca
     xs_start_game "${1:?usage: $0 /path/to/torvenka [reader-after-game]}"
@@ -97,11 +126,11 @@ rs_wait_until_quiet
 
 trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; echo "${s%"${s##*[![:space:]]}"}"; }
 
-# Every part of $2 (|-separated) was spoken after line $1, in order, but
-# a part "!words": nothing spoken after line $1 has those words.
-_heard_in_order() {
+# Every part of $2 (|-separated) is in the lines of $1, in order, but a part
+# "!words": no line has those words.
+_in_order() {
     local spoken part rest parts
-    spoken=$(rs_spoken_since "$1" | tr '\n' '\v')
+    spoken=$(tr '\n' '\v' <<<"$1")
     rest=$spoken
     IFS='|' read -ra parts <<<"$2"
     for part in "${parts[@]}"; do
@@ -115,8 +144,12 @@ _heard_in_order() {
         rest=${rest#*"$part"}
     done
 }
+# ... of what was spoken after the first $1 spoken lines, or brailled after
+# line $1 of Orca's debug file.
+_heard_in_order() { _in_order "$(rs_spoken_since "$1")" "$2"; }
+_brailled_in_order() { _in_order "$(rs_brailled_since "$1")" "$2"; }
 
-failures=0
+failures=0 braille_row=0
 for step in "${steps[@]}"; do
     keys=$(trim "${step%%|*}")
     wanted=$(trim "${step#*|}")
@@ -136,8 +169,22 @@ for step in "${steps[@]}"; do
         echo "FAIL: [$shown_keys] should say \"$wanted\"; $(cat "$XS_WORK/last-try")" >&2
         failures=$((failures + 1))
     fi
+    if ((braille_row < ${#brailled[@]})) && [[ $(trim "${brailled[braille_row]%%|*}") == "$keys" ]]; then
+        shown=$(trim "${brailled[braille_row]#*|}")
+        braille_row=$((braille_row + 1))
+        if XS_TIMEOUT=$patience rs_wait_for _brailled_in_order "$debug_before" "$shown"; then
+            xs_note "ok: [$shown_keys] → braille $shown"
+        else
+            echo "FAIL: [$shown_keys] should braille \"$shown\"; $(cat "$XS_WORK/last-try")" >&2
+            failures=$((failures + 1))
+        fi
+    fi
     XS_TIMEOUT=$patience rs_wait_until_quiet
 done
+((braille_row == ${#brailled[@]})) || {
+    echo "FAIL: no step has the keys of braille row \"${brailled[braille_row]}\" where it stands" >&2
+    failures=$((failures + 1))
+}
 
 # The clock is read when asked for (t) and in the success message, never by
 # itself: no other spoken line gives minutes and seconds.

@@ -115,6 +115,24 @@ rs_spoken_since() {
 # How many lines Orca's debug file has so far.
 rs_debug_lines() { wc -l <"$RS_DEBUG"; }
 
+# What Orca put on the braille display after line $1 of its debug file, one
+# line a line ("BRAILLE LINE: '...'", a flashed message included), as it
+# writes them with or without a display.
+rs_brailled_since() {
+    tail -n +$(($1 + 1)) "$RS_DEBUG" | grep "BRAILLE LINE:  '" |
+        sed -e "s/^.*BRAILLE LINE:  '//" -e "s/'$//"
+}
+
+# Binds Orca's command $1 (an input event handler's name) to Orca+$2 in the
+# settings of the Orca that rs_start_orca starts; call it before that.
+rs_bind_orca_command() {
+    mkdir -p "$RS_DIR/home/.local/share/orca"
+    # Orca 43's masks: every non-locking modifier looked at, the Orca key down.
+    printf '{"general": {}, "pronunciations": {}, "keybindings": {}, "profiles": {"default": {
+        "profile": ["Default", "default"], "keybindings": {"%s": [["%s", "365", "256", "1"]]}}}}\n' \
+        "$1" "$2" >"$RS_DIR/home/.local/share/orca/user-settings.conf"
+}
+
 # Orca has gone through the focus moving to an object whose name starts
 # with $1 (Orca queues events and takes them one by one) after line $2 of
 # its debug file: it has caught up with the game that far. grep reads all
