@@ -1,8 +1,8 @@
 // The plainest window a screen reader walks as it walks the game's board:
-// 81 focusable boxes where the game's cells lie, each an accessible table
-// cell named as the game names its cells once puzzle 2 is laid out, the
-// arrow keys and Home / End moving the keyboard focus between them, and
-// nothing else. bench/orca-latency hears a move in it beside a move on the
+// 81 focusable boxes where the game's cells lie, each with the role the
+// game gives its cells and named as the game names them once puzzle 2 is
+// laid out, the arrow keys and Home / End moving the keyboard focus between
+// them, and nothing else. bench/orca-latency hears a move in it beside a move on the
 // game's board: the game cannot be heard sooner than this. Built a second
 // time as torvenka-orca-floor-frame, whose window is a frame to a reader, as
 // the game's is (Orca reads a frame's title on its command, and checks the
@@ -73,10 +73,11 @@ private:
 
 QWidget *theWindow = nullptr;
 
-QAccessibleInterface *cellsAsTableCells(const QString &, QObject *object)
+QAccessibleInterface *cellsAsTheGamesCells(const QString &, QObject *object)
 {
+    // The cells' role in screenreader/accessibleinterfaces.cpp.
     if (auto *cell = dynamic_cast<FloorCell *>(object))
-        return new QAccessibleWidget(cell, QAccessible::Cell);
+        return new QAccessibleWidget(cell, QAccessible::MenuItem);
 #ifdef TORVENKA_FLOOR_FRAME
     if (object && object == theWindow)
         return new QAccessibleWidget(theWindow, QAccessible::Window);
@@ -89,7 +90,7 @@ QAccessibleInterface *cellsAsTableCells(const QString &, QObject *object)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QAccessible::installFactory(cellsAsTableCells);
+    QAccessible::installFactory(cellsAsTheGamesCells);
     // The game's title, so the bench finds this window as it finds the game's.
     QWidget window;
     theWindow = &window;
