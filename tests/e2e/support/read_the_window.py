@@ -116,7 +116,7 @@ def main():
     print(f"{len(nodes)} nodes in the tree")
     names = [n.name for n in nodes]
 
-    cells = [n for n in nodes if re.fullmatch(r"[1-9]行[1-9]列 .+", n.name)]
+    cells = [n for n in nodes if re.fullmatch(r"[1-9]ぎょう [1-9]れつ .+", n.name)]
     if len(cells) != 81:
         fail(f"{len(cells)} named cells, wanted 81")
     palette_list = [n for n in nodes if n.name == "しようする ことわざ"
