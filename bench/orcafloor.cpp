@@ -6,7 +6,8 @@
 // game's board: the game cannot be heard sooner than this. Built a second
 // time as torvenka-orca-floor-frame, whose window is a frame to a reader, as
 // the game's is (Orca reads a frame's title on its command, and checks the
-// frame on every focus change), where a plain QWidget window is a filler.
+// frame on every focus change), where a plain QWidget window is a filler;
+// its cells lie in one plain box inside the frame, as the game's board.
 
 #include "game/game.h"
 #include "speech/spokennames.h"
@@ -98,9 +99,17 @@ int main(int argc, char *argv[])
     window.setFixedSize(WindowLayout::windowPlace().size());
     Game game;
     game.setUp(u"2"_s);
+    QWidget *board = &window;
+#ifdef TORVENKA_FLOOR_FRAME
+    // A frame's children are walked on every move (Orca counts the dialogs
+    // among them): the cells lie in one plain box, as the game's lie in its
+    // board, and not all 81 beside each other in the frame.
+    board = new QWidget(&window);
+    board->setGeometry(window.rect());
+#endif
     std::array<FloorCell *, CellCount> cells{};
     for (int k = 0; k < CellCount; ++k) {
-        cells[k] = new FloorCell(&window, k, cells);
+        cells[k] = new FloorCell(board, k, cells);
         cells[k]->setAccessibleName(SpokenNames::cell(game, k));
     }
     cells[0]->setFocus();
