@@ -11,6 +11,7 @@
 
 #include "game/game.h"
 #include "speech/spokennames.h"
+#include "window/gridcursor.h"
 #include "window/windowlayout.h"
 
 #include <QAccessible>
@@ -26,7 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Columns = 9;
 constexpr int CellCount = Game::CellCount;
 
 class FloorCell : public QWidget
@@ -42,20 +42,17 @@ public:
     }
 
 protected:
+    // The game's own cursor rules: arrows stop at the edges, Home and End
+    // go to the ends of the row.
     void keyPressEvent(QKeyEvent *event) override
     {
-        const int row = m_index / Columns, column = m_index % Columns;
-        int to = m_index;
-        switch (event->key()) {
-        case Qt::Key_Left: to = column > 0 ? m_index - 1 : m_index; break;
-        case Qt::Key_Right: to = column < Columns - 1 ? m_index + 1 : m_index; break;
-        case Qt::Key_Up: to = row > 0 ? m_index - Columns : m_index; break;
-        case Qt::Key_Down: to = row < Columns - 1 ? m_index + Columns : m_index; break;
-        case Qt::Key_Home: to = row * Columns; break;
-        case Qt::Key_End: to = row * Columns + Columns - 1; break;
-        default: QWidget::keyPressEvent(event); return;
+        GridCursor cursor(CellCount, PuzzleBook::GridSide);
+        cursor.moveTo(m_index);
+        if (cursor.press(Qt::Key(event->key())).kind == GridCursor::Step::Kind::NotAMove) {
+            QWidget::keyPressEvent(event);
+            return;
         }
-        m_all[to]->setFocus(Qt::OtherFocusReason);
+        m_all[cursor.current()]->setFocus(Qt::OtherFocusReason);
     }
     // Tab stays on the board, as the keys the bench sends stay in the game.
     bool focusNextPrevChild(bool) override { return false; }

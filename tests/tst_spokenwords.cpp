@@ -47,15 +47,18 @@ QString heard(const QString &text)
     return said.remove(marks);
 }
 
-// The symbols of both puzzles, as characters and as spoken.
-QList<Game::Symbol> allSymbols()
+// The symbols of both puzzles.
+const QList<Game::Symbol> &allSymbols()
 {
-    QList<Game::Symbol> symbols;
-    for (const char *puzzle : {"setup:1", "setup:2"}) {
-        const Game game = played(QString::fromLatin1(puzzle));
-        for (int index = 0; index < Game::SymbolCount; ++index)
-            symbols << game.paletteSymbol(index);
-    }
+    static const QList<Game::Symbol> symbols = [] {
+        QList<Game::Symbol> all;
+        for (const char *puzzle : {"setup:1", "setup:2"}) {
+            const Game game = played(QString::fromLatin1(puzzle));
+            for (int index = 0; index < Game::SymbolCount; ++index)
+                all << game.paletteSymbol(index);
+        }
+        return all;
+    }();
     return symbols;
 }
 
