@@ -7,6 +7,7 @@
 #include "desktop/waylandexit.h"
 #include "desktop/windowdestroyed.h"
 #include "desktop/windowplacement.h"
+#include "screenreader/accessibleinterfaces.h"
 #include "screenreader/readablewindow.h"
 #include "window/gamewindow.h"
 #include "window/windowfont.h"
@@ -48,6 +49,9 @@ int main(int argc, char *argv[])
     keepOwnLook(WindowFont::toolkitFont());
 
     Bell bell([] { QApplication::beep(); });
+    // Before the window is built, so that whatever a reader is told of while
+    // it is built is already the game's own.
+    installAccessibleInterfaces();
     GameWindow window;
     window.setBeeper([&bell] { bell.ring(); });
     makeReadableByScreenReaders(window);

@@ -1,5 +1,6 @@
 #include "screenreader/accessibleinterfaces.h"
 
+#include "screenreader/accessibletextbox.h"
 #include "screenreader/announcer.h"
 #include "speech/spokennames.h"
 #include "window/gamewindow.h"
@@ -23,8 +24,8 @@ bool inTree(const QWidget *widget)
 
 bool isCaption(const QWidget *widget)
 {
-    const auto *window = qobject_cast<const GameWindow *>(widget->parentWidget());
-    return window && widget != window->messageLabel && qobject_cast<const Label *>(widget);
+    const auto *label = qobject_cast<const Label *>(widget);
+    return label && label->kind() == Label::Kind::Caption && qobject_cast<const GameWindow *>(widget->parentWidget());
 }
 
 bool isAnswerButton(const QWidget *widget)
@@ -137,6 +138,23 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         return int(children().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+    // What lies at a point is the control drawn there (or the panel of the
+    // caption drawn there), as the player sees it: not whichever child's
+    // extents happen to hold the point first, as the captions' panel spans
+    // nearly the whole window.
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QWidget *under = widget()->childAt(widget()->mapFromGlobal(QPoint(x, y)));
+        for (QAccessibleInterface *at = under ? QAccessible::queryAccessibleInterface(under) : nullptr; at;
+             at = at->parent()) {
+            QAccessibleInterface *above = at->parent();
+            if (above && above->object() == widget())
+                return indexOfChild(at) >= 0 ? at : nullptr;
+            if (!above || above->object() == qApp)
+                break;
+        }
+        return nullptr;
     }
 
 private:
@@ -307,7 +325,13 @@ public:
     }
     QRect rect() const override { return QRect(host()->mapToGlobal(QPoint()), host()->size()); }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override { return QAccessible::State(); }
+    // Hidden, with its bar, until the first news.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !host()->isVisible();
+        return s;
+    }
 };
 
 // News, as a nameless notification holding one label, the news (see
@@ -388,6 +412,8 @@ QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
         return new AccessibleAnswerButton(button);
     if (auto *label = qobject_cast<Label *>(object); label && isCaption(label))
         return new AccessibleCaption(label);
+    if (auto *box = qobject_cast<TextBox *>(object))
+        return new AccessibleTextBox(box);
     return nullptr;
 }
 

@@ -137,11 +137,9 @@ void makeReadableByScreenReaders(GameWindow &window)
 {
     installAccessibleInterfaces();
     QAccessible::installUpdateHandler(passAllButClockRewrites);
-    // Which interface the answer button and the message label get depends
-    // on the window's members, set once the window was built: anything made
-    // of them before is dropped.
-    for (QObject *decided : {static_cast<QObject *>(window.answerButton), static_cast<QObject *>(window.messageLabel)})
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(decided)));
+    // Which interface the answer button gets depends on the window's
+    // members, set once the window was built: one made before is dropped.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(window.answerButton)));
     nameControls(window);
     followAnswerView(window);
     tellNews(window, new Announcer(&window));

@@ -4,12 +4,19 @@
 // and what a screen reader is told as the game is played.
 
 #include "playfixture.h"
+#include "screenreader/accessibleinterfaces.h"
 #include "screenreader/announcer.h"
 #include "screenreader/readablewindow.h"
 
 #include <QSignalSpy>
 
-struct ReaderFixture : PlayFixture {
+// The game's interfaces, installed before the window is built, as main.cpp
+// installs them.
+struct InterfacesInstalled {
+    InterfacesInstalled() { installAccessibleInterfaces(); }
+};
+
+struct ReaderFixture : InterfacesInstalled, PlayFixture {
     ReaderFixture()
         : PlayFixture(makeReadableByScreenReaders)
     {

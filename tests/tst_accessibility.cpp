@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 
+#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -79,6 +80,11 @@ private slots:
     void whatHappensIsSaid();
     void whatReachesAReader_data();
     void whatReachesAReader();
+    void aReaderEditsABoxOnlyAsAPlayerCould_data();
+    void aReaderEditsABoxOnlyAsAPlayerCould();
+    void whatLiesAtAPointIsWhatIsDrawnThere_data();
+    void whatLiesAtAPointIsWhatIsDrawnThere();
+    void theNewsIsHiddenUntilTheFirstNews();
 };
 
 void AccessibilityTest::namesAndRoles_data()
@@ -211,6 +217,7 @@ void AccessibilityTest::captionsLieInOnePanel()
         for (int k = 0; k < child->childCount(); ++k) {
             inPanel << child->child(k)->object();
             QCOMPARE(child->child(k)->parent(), child);
+            QCOMPARE(child->indexOfChild(child->child(k)), k);
         }
     }
     QCOMPARE(panels, 1);
@@ -386,6 +393,97 @@ void AccessibilityTest::whatReachesAReader()
     else
         made = std::make_unique<QAccessibleEvent>(widget, event);
     QCOMPARE(reachesScreenReaders(made.get()), reaches);
+}
+
+// A screen reader may write into a box, as a player types: at a place in
+// its text, printable characters, up to the box's length. Anything else
+// leaves the box as it was, whatever numbers the reader sends.
+void AccessibilityTest::aReaderEditsABoxOnlyAsAPlayerCould_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("edit"); // insert, delete, replace or set
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("left"); // the box's text afterwards
+    const QString longer(40000, u'1');
+    QTest::newRow("a digit typed at the end") << u"number box"_s << u"insert"_s << 1 << 1 << u"2"_s << u"12"_s;
+    QTest::newRow("a full-width digit, as a Japanese keyboard types it")
+        << u"number box"_s << u"replace"_s << 0 << 1 << u"２"_s << u"２"_s;
+    QTest::newRow("a character deleted") << u"number box"_s << u"delete"_s << 0 << 1 << u""_s << u""_s;
+    QTest::newRow("the whole text set") << u"mistakes box"_s << u"set"_s << 0 << 0 << u"3"_s << u"3"_s;
+    QTest::newRow("a line break is refused") << u"number box"_s << u"insert"_s << 0 << 0 << u"a\nb"_s << u"1"_s;
+    QTest::newRow("control characters are refused")
+        << u"number box"_s << u"set"_s << 0 << 0 << u"a\nb\x01\x7f"_s << u"1"_s;
+    QTest::newRow("a NUL is refused") << u"mistakes box"_s << u"insert"_s << 0 << 0 << QString(3, QChar(0)) << u""_s;
+    QTest::newRow("a lone half of a surrogate pair is refused")
+        << u"number box"_s << u"insert"_s << 0 << 0 << QString(QChar(0xD800)) << u"1"_s;
+    QTest::newRow("a place past the end is refused") << u"number box"_s << u"insert"_s << 5 << 5 << u"2"_s << u"1"_s;
+    QTest::newRow("a deletion running backwards past the start is refused")
+        << u"number box"_s << u"delete"_s << 0 << std::numeric_limits<int>::min() << u""_s << u"1"_s;
+    QTest::newRow("more than the box holds is refused")
+        << u"time box"_s << u"insert"_s << 0 << 0 << longer << u"-1:-1:-1"_s;
+}
+
+void AccessibilityTest::aReaderEditsABoxOnlyAsAPlayerCould()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(QString, left);
+    ReaderFixture w;
+    QAccessibleInterface *reader = readerOf(w.window, box);
+    QAccessibleEditableTextInterface *editable = reader->editableTextInterface();
+    QVERIFY(editable);
+    if (edit == u"insert"_s)
+        editable->insertText(start, text);
+    else if (edit == u"delete"_s)
+        editable->deleteText(start, end);
+    else if (edit == u"replace"_s)
+        editable->replaceText(start, end, text);
+    else
+        reader->setText(QAccessible::Value, text);
+    QCOMPARE(qobject_cast<QLineEdit *>(controlNamed(w.window, box))->text(), left);
+    QCOMPARE(reader->textInterface()->characterCount(), int(left.size()));
+}
+
+// A reader's mouse review asks the window what lies at a point, then that
+// child, and so on down: it must come to what is drawn there.
+void AccessibilityTest::whatLiesAtAPointIsWhatIsDrawnThere_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char *control : {"cell 0", "cell 3", "palette box 5", "swatch", "number box", "mistakes box",
+                                "set-up button", "answer button", "title", "message"})
+        QTest::newRow(control) << QString::fromLatin1(control);
+}
+
+void AccessibilityTest::whatLiesAtAPointIsWhatIsDrawnThere()
+{
+    QFETCH(QString, control);
+    ReaderFixture w;
+    w.press(keysForMistakes(1)); // the message label shows a caption
+    QWidget *drawn = controlNamed(w.window, control);
+    const QPoint point = drawn->mapToGlobal(drawn->rect().center());
+    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(&w.window);
+    QStringList path;
+    for (QAccessibleInterface *deeper = found; deeper; deeper = deeper->childAt(point.x(), point.y())) {
+        found = deeper;
+        path << deeper->text(QAccessible::Name);
+    }
+    QVERIFY2(found->object() == drawn, qPrintable(u"found %1"_s.arg(path.join(u" > "_s))));
+}
+
+// Before any news the news bar is hidden, and its text says so.
+void AccessibilityTest::theNewsIsHiddenUntilTheFirstNews()
+{
+    ReaderFixture w;
+    QAccessibleInterface *news = readerOf(w.window, u"news text"_s);
+    QVERIFY2(news->state().invisible, "the news text shows before any news");
+    w.press(u"Return"_s);
+    w.takeNews();
+    QVERIFY2(!news->state().invisible, "the news text is hidden once there is news");
 }
 
 void AccessibilityTest::cleanup()

@@ -105,8 +105,9 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
 }
 
-Label::Label(QWidget *parent)
+Label::Label(QWidget *parent, Kind kind)
     : QLabel(parent)
+    , m_kind(kind)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);

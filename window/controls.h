@@ -88,9 +88,16 @@ class Label : public QLabel
 {
     Q_OBJECT
 public:
-    explicit Label(QWidget *parent);
+    // A fixed caption, or the message the game rewrites.
+    enum class Kind { Caption, Message };
+
+    explicit Label(QWidget *parent, Kind kind = Kind::Caption);
+    Kind kind() const { return m_kind; }
     void setCaption(const QString &caption);
 
 signals:
     void captionChanged(const QString &caption);
+
+private:
+    Kind m_kind;
 };

@@ -131,7 +131,7 @@ Label *&GameWindow::labelSlot(LabelName name)
 void GameWindow::createLabels()
 {
     for (const LabelRow &row : labelRows()) {
-        Label *made = new Label(this);
+        Label *made = new Label(this, row.control == LabelName::Message ? Label::Kind::Message : Label::Kind::Caption);
         made->setGeometry(row.place);
         made->setCaption(row.caption);
         made->setAlignment(row.align);
