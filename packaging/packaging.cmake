@@ -28,6 +28,12 @@ set_target_properties(torvenka PROPERTIES INSTALL_RPATH "")
 set(TORVENKA_INSTALL_GAMESDIR "games" CACHE STRING
     "Folder below the install prefix for the program (games, or bin for ~/.local)")
 install(TARGETS torvenka RUNTIME DESTINATION ${TORVENKA_INSTALL_GAMESDIR})
+# Beside it, the command that sets Orca up for a braille display, and the
+# table it gives Orca, where the command looks: ../share/torvenka/braille.
+install(PROGRAMS ${CMAKE_CURRENT_SOURCE_DIR}/braille/torvenka-braille-setup
+        DESTINATION ${TORVENKA_INSTALL_GAMESDIR})
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/braille/torvenka-ja.utb
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/torvenka/braille)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/torvenka.desktop.in
                ${CMAKE_CURRENT_BINARY_DIR}/packaging/${TORVENKA_APP_ID}.desktop @ONLY)
@@ -69,6 +75,13 @@ add_custom_target(torvenka_docs ALL DEPENDS ${compressed_docs})
 install(FILES ${docs}/en/torvenka.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${docs}/ja/torvenka.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man6)
 install(FILES ${docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The braille set-up command is described in the game's page, which its
+# own name leads to.
+foreach(dir man6 ja/man6)
+  install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/${dir}\")
+                file(CREATE_LINK torvenka.6.gz
+                     \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/${dir}/torvenka-braille-setup.6.gz\" SYMBOLIC)")
+endforeach()
 
 # --- Debian package -------------------------------------------------------
 if(NOT CPACK_GENERATOR)
