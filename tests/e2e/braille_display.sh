@@ -133,7 +133,8 @@ walk() {
             before=$(bd_line_count) spoken=$(rs_spoken_count)
             xdotool key "$key"
             rs_wait_for _rs_says_a_cell "$spoken" || { echo "FAIL: [$key] said no cell's name" >&2; failures=$((failures + 1)); continue; }
-            name=$(rs_spoken_since "$spoken" | grep -m1 "$cell_name")
+            # Orca ends some of what it says with a period it does not braille.
+            name=$(rs_spoken_since "$spoken" | grep -m1 "$cell_name") name=${name%.}
             wanted=$(/usr/bin/python3 "$(dirname "$0")/support/braille_cells.py" "$table" "$cells" "$name")
             rs_wait_for _bd_now_shows "$before" "$wanted" ||
                 { echo "FAIL: [$key] to \"$name\" should show \"$wanted\" on $cells cells; $(cat "$XS_WORK/last-try")" >&2; failures=$((failures + 1)); }
