@@ -2,6 +2,7 @@
 
 #include "screenreader/accessibleinterfaces.h"
 #include "screenreader/announcer.h"
+#include "screenreader/windowreturn.h"
 #include "speech/boardreview.h"
 #include "speech/spokennames.h"
 #include "speech/spokennews.h"
@@ -143,4 +144,5 @@ void makeReadableByScreenReaders(GameWindow &window)
     nameControls(window);
     followAnswerView(window);
     tellNews(window, new Announcer(&window));
+    sayTheBoxOnReturn(window);
 }
