@@ -1,4 +1,5 @@
 #include "desktop/accessibilitybus.h"
+#include "desktop/accessibilitycallguard.h"
 #include "desktop/bell.h"
 #include "desktop/commandline.h"
 #include "desktop/displaycheck.h"
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TORVENKA_APP_ID));
     keepOwnLook(WindowFont::toolkitFont());
+    guardCallsOnTheAccessibilityBus();
 
     Bell bell([] { QApplication::beep(); });
     // Before the window is built, so that whatever a reader is told of while

@@ -258,6 +258,7 @@ public:
     // What lies in front of a cell is told in the cell's name.
     int childCount() const override { return 0; }
     QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
 
     QAccessibleInterface *parent() const override
     {
