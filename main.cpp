@@ -5,6 +5,7 @@
 #include "desktop/displaycheck.h"
 #include "desktop/ownlook.h"
 #include "desktop/platformchoice.h"
+#include "desktop/screenreadercommands.h"
 #include "desktop/waylandexit.h"
 #include "desktop/windowdestroyed.h"
 #include "desktop/windowplacement.h"
@@ -44,7 +45,7 @@ int main(int argc, char *argv[])
     }
     letLaterScreenReadersFindTheGame();
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    ScreenReaderAwareApplication app(qtArgc, argv);
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TORVENKA_APP_ID));
     keepOwnLook(WindowFont::toolkitFont());

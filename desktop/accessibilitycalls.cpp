@@ -304,6 +304,11 @@ AccessibilityCallVerdict judgeAccessibilityCall(const QDBusMessage &call, QAcces
     if (interface.isEmpty() || !shapes.knows(interface) || !has(target, interface))
         return refuse(u"UnknownInterface"_s, u"the object has no interface "_s + interface);
     const std::optional<QString> wanted = shapes.signatureOf(interface, call.member());
+    // Beyond its introspection the bridge answers the properties' getters
+    // (GetName, GetChildCount, ...) and GetInterfaces, none of which reads
+    // an argument.
+    if (!wanted && call.member().startsWith(u"Get"_s) && call.arguments().isEmpty())
+        return {};
     if (!wanted)
         return refuse(u"UnknownMethod"_s, u"no method %1 in %2"_s.arg(call.member(), interface));
     if (const QString given = signatureOf(call.arguments()); given != *wanted)

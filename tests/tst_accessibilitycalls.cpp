@@ -152,6 +152,10 @@ void AccessibilityCallsTest::callsAreJudged_data()
                                               << QVariantList{-1} << Kind::Refuse << u"InvalidArgs"_s;
     QTest::newRow("a method no interface has") << u"box"_s << Text << u"Explode"_s << QVariantList{}
                                                << Kind::Refuse << u"UnknownMethod"_s;
+    QTest::newRow("a getter the bridge answers beyond its introspection")
+        << u"box"_s << Accessible << u"GetInterfaces"_s << QVariantList{} << Kind::Pass << u""_s;
+    QTest::newRow("such a getter given arguments") << u"box"_s << Accessible << u"GetInterfaces"_s
+                                                   << QVariantList{1} << Kind::Refuse << u"UnknownMethod"_s;
     QTest::newRow("a property read") << u"box"_s << Properties << u"Get"_s
                                      << QVariantList{Text, u"CharacterCount"_s} << Kind::Pass << u""_s;
     QTest::newRow("a property read without arguments") << u"box"_s << Properties << u"Get"_s << QVariantList{}
