@@ -82,7 +82,7 @@ public:
     }
     QAccessibleInterface *child(int index) const override
     {
-        const QList<QWidget *> all = captions();
+        const QList<QWidget *> &all = captions();
         return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
     }
     int childCount() const override { return int(captions().size()); }
@@ -105,14 +105,22 @@ public:
     QAccessible::State state() const override { return QAccessible::State(); }
 
 private:
-    QList<QWidget *> captions() const
+    // Gathered again only when the window's children change: a reader asks
+    // for them many times a move.
+    const QList<QWidget *> &captions() const
     {
-        QList<QWidget *> all;
-        for (QWidget *w : host()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (isCaption(w))
-                all << w;
-        return all;
+        if (m_gatheredFrom != host()->children().size()) {
+            m_gatheredFrom = host()->children().size();
+            m_captions.clear();
+            for (QWidget *w : host()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (isCaption(w))
+                    m_captions << w;
+        }
+        return m_captions;
     }
+
+    mutable QList<QWidget *> m_captions;
+    mutable qsizetype m_gatheredFrom = -1;
 };
 
 // The window lists its controls but leaves out decorations, and the cells
@@ -129,15 +137,22 @@ public:
     }
     ~AccessibleGameWindow() override { QAccessible::deleteAccessibleInterface(m_captionsId); }
 
-    int childCount() const override { return int(children().size()); }
+    int childCount() const override { return int(members().size()); }
     QAccessibleInterface *child(int index) const override
     {
-        const QList<QAccessibleInterface *> all = children();
-        return index >= 0 && index < all.size() ? all[index] : nullptr;
+        if (index < 0 || index >= members().size())
+            return nullptr;
+        QObject *member = members()[index];
+        return member ? QAccessible::queryAccessibleInterface(member) : m_captions;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return int(children().indexOf(const_cast<QAccessibleInterface *>(child)));
+        if (!child)
+            return -1;
+        // The panel has no object; a control's interface may be made anew.
+        return child == m_captions ? int(members().indexOf(nullptr))
+               : child->object()   ? int(members().indexOf(child->object()))
+                                   : -1;
     }
     // What lies at a point is the control drawn there (or the panel of the
     // caption drawn there), as the player sees it: not whichever child's
@@ -158,22 +173,30 @@ public:
     }
 
 private:
-    QList<QAccessibleInterface *> children() const
+    // The controls a reader finds, each by its widget, the captions' panel
+    // as none. Gathered again only when the window's children change: a
+    // reader asks for them many times a move.
+    const QList<QObject *> &members() const
     {
-        QList<QAccessibleInterface *> shown;
+        if (m_gatheredFrom == widget()->children().size())
+            return m_members;
+        m_gatheredFrom = widget()->children().size();
+        m_members.clear();
         for (QWidget *w : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (isCaption(w)) {
-                if (!shown.contains(m_captions))
-                    shown << m_captions;
+                if (!m_members.contains(nullptr))
+                    m_members << nullptr;
             } else if (inTree(w)) {
-                shown << QAccessible::queryAccessibleInterface(w);
+                m_members << w;
             }
         }
-        return shown;
+        return m_members;
     }
 
     QAccessibleInterface *m_captions;
     QAccessible::Id m_captionsId;
+    mutable QList<QObject *> m_members;
+    mutable qsizetype m_gatheredFrom = -1;
 };
 
 // A caption, which a screen reader finds in the captions' panel.
