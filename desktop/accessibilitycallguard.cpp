@@ -5,10 +5,13 @@
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusVirtualObject>
+#include <QLoggingCategory>
 #include <QSet>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(refusedCalls, "torvenka.accessibility.refused", QtWarningMsg)
 
 namespace {
 
@@ -35,6 +38,7 @@ public:
         const AccessibilityCallVerdict verdict = judgeAccessibilityCall(call, target, m_shapes);
         switch (verdict.kind) {
         case AccessibilityCallVerdict::Kind::Refuse:
+            qCDebug(refusedCalls).noquote() << call.interface() << call.member() << call.path() << verdict.why;
             if (call.isReplyRequired())
                 connection.send(call.createErrorReply(verdict.error, verdict.why));
             return true;
