@@ -12,9 +12,36 @@
 #include "window/gamewindow.h"
 #include "window/windowfont.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QTest>
+
+// A face in words, for failure messages: "#ff0000 with '暑'".
+inline QString describe(const Face &face)
+{
+    return QStringLiteral("%1 with %2")
+        .arg(face.background.name(),
+             face.picture ? QStringLiteral("'%1'").arg(face.picture->text()) : QStringLiteral("no picture"));
+}
+
+// How QCOMPARE prints a face and a picture (found by argument-dependent
+// lookup); a picture by what it shows and which image it is, since two
+// loads of one file are different pictures.
+inline char *toString(const Face &face)
+{
+    return qstrdup(describe(face).toUtf8().constData());
+}
+
+inline char *toString(const Picture &picture)
+{
+    if (!picture)
+        return qstrdup("no picture");
+    return qstrdup(QStringLiteral("'%1' (image %2)")
+                       .arg(picture->text(), QString::number(quintptr(picture.get()), 16))
+                       .toUtf8()
+                       .constData());
+}
 
 struct PlayFixture {
     // The game's own look, kept before the window is built.
@@ -86,12 +113,43 @@ struct PlayFixture {
     }
     void pick(int symbol) { click(window.palette[symbol - 1]); }
     void clickCell(int cell) { click(window.cells[cell]); }
+    // The controls Tab stops at, by the names keys give them.
+    QWidget *tabStop(QStringView name) const
+    {
+        const std::pair<QStringView, QWidget *> stops[] = {
+            {u"board", window.boardCursor},  {u"number", window.puzzleNumberBox},
+            {u"up", window.stepUpButton},    {u"down", window.stepDownButton},
+            {u"setup", window.setUpButton},  {u"answer", window.answerButton},
+            {u"palette", window.paletteCursor},
+        };
+        for (const auto &[stopName, control] : stops)
+            if (stopName == name)
+                return control;
+        qFatal("no such Tab stop: %s", qPrintable(name.toString()));
+    }
+    // Presses Tab or Shift+Tab until the control named has the focus, as
+    // a player does who listens for it; fails the test if it never comes.
+    void tabTo(const QString &key, QStringView name)
+    {
+        QWidget *const stop = tabStop(name);
+        for (int presses = 0; presses < 2 * TabStopCount && QApplication::focusWidget() != stop; ++presses)
+            press(key);
+        if (QApplication::focusWidget() != stop)
+            QTest::qFail(qPrintable(QStringLiteral("%1 never reached %2").arg(key, name)), __FILE__, __LINE__);
+    }
+    static constexpr int TabStopCount = 7;
+
     // Presses keys on the window as a player would, so they go to whatever
     // has the focus: "Shift+Tab", "Return", "9", "Num+7" (the keypad's 7),
+    // or Tab and Shift+Tab to a control named, "Tab:answer" (tabTo),
     // separated by blanks.
     void press(const QString &keys)
     {
         for (const QString &name : keys.split(u' ', Qt::SkipEmptyParts)) {
+            if (const QString key = name.section(u':', 0, 0); key != name && (key == u"Tab" || key == u"Shift+Tab")) {
+                tabTo(key, name.section(u':', 1));
+                continue;
+            }
             const QKeySequence sequence = QKeySequence::fromString(name);
             if (sequence.isEmpty())
                 qFatal("no such key: %s", qPrintable(name));

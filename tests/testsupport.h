@@ -6,7 +6,9 @@
 
 #include "game/game.h"
 
+#include <QScopeGuard>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 
@@ -101,4 +103,30 @@ inline Game played(const QString &steps)
     return game;
 }
 
+// Inside a loop of comparisons: says which element was being compared
+// when one failed, which QCOMPARE cannot ("cell 17").
+inline auto sayWhereOnFailure(const char *what, int index)
+{
+    return qScopeGuard([what, index] {
+        if (QTest::currentTestFailed())
+            qInfo("... at %s %d", what, index);
+    });
+}
+
 } // namespace TestSupport
+
+// How QCOMPARE prints a symbol: its number, puzzle and character,
+// "3 of puzzle 1 (寒)"; found by argument-dependent lookup.
+inline char *toString(const Game::Symbol &symbol)
+{
+    const QString text = QStringLiteral("%1 of puzzle %2 (%3)")
+                             .arg(symbol.number)
+                             .arg(symbol.set == PuzzleBook::SymbolSet::Puzzle1 ? 1 : 2)
+                             .arg(QChar(symbol.character()));
+    return qstrdup(text.toUtf8().constData());
+}
+
+inline char *toString(const std::optional<Game::Symbol> &symbol)
+{
+    return symbol ? toString(*symbol) : qstrdup("no symbol");
+}

@@ -42,7 +42,7 @@ QAccessibleInterface *readerOf(const GameWindow &g, const QString &name)
 
 QString keysForMistakes(int count)
 {
-    QString keys = u"Return Shift+Tab 1"_s; // 1 is wrong in puzzle 1's first cell
+    QString keys = u"Return Shift+Tab:board 1"_s; // 1 is wrong in puzzle 1's first cell
     for (int i = 0; i < count; ++i)
         keys += u" Space"_s;
     return keys;
@@ -103,10 +103,10 @@ void AccessibilityTest::namesAndRoles_data()
     QTest::newRow("a cell before any set-up") << u""_s << u"cell 0"_s << u"1ぎょう 1れつ くうらん"_s << item << u""_s;
     QTest::newRow("an empty cell") << u"Return"_s << u"cell 0"_s << u"1ぎょう 1れつ くうらん"_s << item << u""_s;
     QTest::newRow("a starting cell") << u"Return"_s << u"cell 1"_s << u"1ぎょう 2れつ 彼 ひ"_s << item << u""_s;
-    QTest::newRow("a cell after a placement") << u"Return Shift+Tab 9 Space"_s << u"cell 0"_s << u"1ぎょう 1れつ ひらがなの で"_s
+    QTest::newRow("a cell after a placement") << u"Return Shift+Tab:board 9 Space"_s << u"cell 0"_s << u"1ぎょう 1れつ ひらがなの で"_s
                                               << item << u""_s;
     QTest::newRow("a cell says the answer while the answer is shown")
-        << u"Return Tab Tab Tab Tab Space"_s << u"cell 2"_s << u"1ぎょう 3れつ かいとう ひらがなの ま"_s << item << u""_s;
+        << u"Return Tab:answer Space"_s << u"cell 2"_s << u"1ぎょう 3れつ かいとう ひらがなの ま"_s << item << u""_s;
     QTest::newRow("a cell of puzzle 2") << u"Backspace 2 Return"_s << u"cell 3"_s << u"1ぎょう 4れつ 来 き"_s << item << u""_s;
     QTest::newRow("a palette box, with the digit that picks it") << u""_s << u"palette box 0"_s << u"1 暑 あつ"_s
                                                                  << item << u""_s;
@@ -114,7 +114,7 @@ void AccessibilityTest::namesAndRoles_data()
                                                << item << u""_s;
     QTest::newRow("the swatch before a pick") << u""_s << u"swatch"_s << u"せんたくした もじ なし"_s
                                               << int(QAccessible::Graphic) << u""_s;
-    QTest::newRow("the swatch after a pick") << u"Shift+Tab 3"_s << u"swatch"_s << u"せんたくした もじ 3 寒 さむ"_s
+    QTest::newRow("the swatch after a pick") << u"Shift+Tab:board 3"_s << u"swatch"_s << u"せんたくした もじ 3 寒 さむ"_s
                                              << int(QAccessible::Graphic) << u""_s;
     QTest::newRow("the number box") << u""_s << u"number box"_s << u"もんだいばんごう"_s << int(QAccessible::EditableText)
                                     << u"1"_s;
@@ -252,7 +252,7 @@ void AccessibilityTest::theCellUnderTheCursorHasTheReadersFocus()
     ReaderFixture w;
     const GameWindow &g = w.window;
     const auto reader = [](QObject *o) { return QAccessible::queryAccessibleInterface(o); };
-    w.press(u"Return Shift+Tab Right"_s);
+    w.press(u"Return Shift+Tab:board Right"_s);
     QVERIFY2(reader(g.cells[1])->state().focused, "the cell under the cursor has the reader's focus");
     QVERIFY(!reader(g.cells[0])->state().focused);
     QCOMPARE(reader(g.boardCursor)->focusChild()->object(), g.cells[1]);
@@ -264,8 +264,8 @@ void AccessibilityTest::whatHappensIsSaid_data()
     // has the screen reader say.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("news");
-    const QString answerButton = u"Tab Tab Tab Tab"_s; // from the number box
-    const QString backToBoard = u"Shift+Tab Shift+Tab Shift+Tab Shift+Tab Shift+Tab"_s;
+    const QString answerButton = u"Tab:answer"_s; // from the number box
+    const QString backToBoard = u"Shift+Tab:board"_s;
     // Numbers are said in ASCII digits, which Debian's Japanese voice
     // reads; it drops the window's full-width ones.
     QTest::newRow("a set-up says the puzzle is laid out, and the message in ASCII digits")
@@ -277,21 +277,21 @@ void AccessibilityTest::whatHappensIsSaid_data()
     QTest::newRow("a full-width number typed is said in ASCII digits")
         << u"type:１２ Return"_s << u"だい12もんは ありません。　おてつきは 10かいまでです。"_s;
     QTest::newRow("Up in the number box says the new number") << u"Up"_s << u"もんだいばんごう 2"_s;
-    QTest::newRow("▼ says the new number") << u"Up Tab Tab Space"_s << u"もんだいばんごう 1"_s;
-    QTest::newRow("a pick by key says the symbol and its digit") << u"Return Shift+Tab 4"_s << u"4 カタカナの サ"_s;
+    QTest::newRow("▼ says the new number") << u"Up Tab:down Space"_s << u"もんだいばんごう 1"_s;
+    QTest::newRow("a pick by key says the symbol and its digit") << u"Return Shift+Tab:board 4"_s << u"4 カタカナの サ"_s;
     QTest::newRow("a pick by click says the same") << u"Return pick:2"_s << u"2 ひらがなの さ"_s;
     QTest::newRow("a placement says the cell with its new symbol")
-        << u"Return Shift+Tab 9 Space"_s << u"1ぎょう 1れつ ひらがなの で"_s;
+        << u"Return Shift+Tab:board 9 Space"_s << u"1ぎょう 1れつ ひらがなの で"_s;
     QTest::newRow("a placement by click says the same") << u"Return pick:9 cell:0"_s << u"1ぎょう 1れつ ひらがなの で"_s;
     QTest::newRow("a mistake says the new count") << keysForMistakes(1) << u"おてつき 1かい"_s;
     QTest::newRow("a mistake on a starting cell says it is filled")
-        << u"Return Shift+Tab 6 Right Space"_s << u"1ぎょう 2れつは もう うまっています。　おてつき 1かい"_s;
+        << u"Return Shift+Tab:board 6 Right Space"_s << u"1ぎょう 2れつは もう うまっています。　おてつき 1かい"_s;
     QTest::newRow("a mistake on a placed cell says it is filled")
-        << u"Return Shift+Tab 9 Space Space"_s << u"1ぎょう 1れつは もう うまっています。　おてつき 1かい"_s;
+        << u"Return Shift+Tab:board 9 Space Space"_s << u"1ぎょう 1れつは もう うまっています。　おてつき 1かい"_s;
     QTest::newRow("Space on a cell before any set-up says no puzzle is laid out")
-        << u"Shift+Tab Space"_s << u"まだ もんだいが ならんでいません。もんだいセットで はじめます。"_s;
+        << u"Shift+Tab:board Space"_s << u"まだ もんだいが ならんでいません。もんだいセットで はじめます。"_s;
     QTest::newRow("a mistake before any pick says nothing is picked")
-        << u"Return Shift+Tab Space"_s << u"もじを えらんでいません。　おてつき 1かい"_s;
+        << u"Return Shift+Tab:board Space"_s << u"もじを えらんでいません。　おてつき 1かい"_s;
     QTest::newRow("the tenth mistake says the count and that the game is over")
         << keysForMistakes(10) << u"おてつき 10かい　おてつきを 10かい したので やりなおしです。"_s;
     QTest::newRow("the last placement says the cell, success and the time")
@@ -304,43 +304,43 @@ void AccessibilityTest::whatHappensIsSaid_data()
     QTest::newRow("Space on a cell while the answer is shown says why nothing is placed")
         << u"Return "_s + answerButton + u" Space "_s + backToBoard + u" 9 Space"_s
         << u"かいとうの ひょうじちゅうは おけません。もういちど かいとうを みるで かくせます。"_s;
-    QTest::newRow("T on the board reads the time") << u"Return tick:3723 Shift+Tab T"_s
+    QTest::newRow("T on the board reads the time") << u"Return tick:3723 Shift+Tab:board T"_s
                                                     << u"じかん 1じかん 2ふん 3びょう"_s;
-    QTest::newRow("T before any set-up says the clock is stopped") << u"Shift+Tab T"_s
+    QTest::newRow("T before any set-up says the clock is stopped") << u"Shift+Tab:board T"_s
                                                                     << u"じかん とまっています"_s;
     QTest::newRow("T after a loss says the time the game ended with")
         << u"Return tick:65 "_s + keysForMistakes(10).mid(7) + u" tick:5 T"_s << u"じかん 1ふん 5びょう とまっています"_s;
     QTest::newRow("T after the win says the winning time")
-        << u"Return "_s + solvingClicks(u"tick:65"_s) + u" Shift+Tab T"_s
+        << u"Return "_s + solvingClicks(u"tick:65"_s) + u" Shift+Tab:board T"_s
         << u"じかん 1ふん 5びょう とまっています"_s;
-    QTest::newRow("T on the palette reads the time too") << u"Return tick:7 Shift+Tab Shift+Tab T"_s
+    QTest::newRow("T on the palette reads the time too") << u"Return tick:7 Shift+Tab:palette T"_s
                                                           << u"じかん 0ふん 7びょう"_s;
-    QTest::newRow("an arrow at the board's left edge says so") << u"Return Shift+Tab Left"_s << u"ひだりはしです。"_s;
-    QTest::newRow("at its top edge") << u"Return Shift+Tab Up"_s << u"うえはしです。"_s;
-    QTest::newRow("at its right edge, by End and then Right") << u"Return Shift+Tab End Right"_s
+    QTest::newRow("an arrow at the board's left edge says so") << u"Return Shift+Tab:board Left"_s << u"ひだりはしです。"_s;
+    QTest::newRow("at its top edge") << u"Return Shift+Tab:board Up"_s << u"うえはしです。"_s;
+    QTest::newRow("at its right edge, by End and then Right") << u"Return Shift+Tab:board End Right"_s
                                                                << u"みぎはしです。"_s;
-    QTest::newRow("End at the right edge already says so") << u"Return Shift+Tab End End"_s << u"みぎはしです。"_s;
+    QTest::newRow("End at the right edge already says so") << u"Return Shift+Tab:board End End"_s << u"みぎはしです。"_s;
     QTest::newRow("at its bottom edge")
-        << u"Return Shift+Tab Down Down Down Down Down Down Down Down Down"_s << u"したはしです。"_s;
-    QTest::newRow("an arrow that moves says nothing itself") << u"Return Shift+Tab Right"_s << u""_s;
-    QTest::newRow("on the palette, Home at its first box says so") << u"Shift+Tab Shift+Tab Home"_s
+        << u"Return Shift+Tab:board Down Down Down Down Down Down Down Down Down"_s << u"したはしです。"_s;
+    QTest::newRow("an arrow that moves says nothing itself") << u"Return Shift+Tab:board Right"_s << u""_s;
+    QTest::newRow("on the palette, Home at its first box says so") << u"Shift+Tab:palette Home"_s
                                                                     << u"ひだりはしです。"_s;
-    QTest::newRow("on the palette, Down says it is the bottom edge") << u"Shift+Tab Shift+Tab Down"_s
+    QTest::newRow("on the palette, Down says it is the bottom edge") << u"Shift+Tab:palette Down"_s
                                                                       << u"したはしです。"_s;
     // The review keys, heard through the window (what each says is tested
     // on the game alone in tst_boardreview).
     QTest::newRow("R on the board reads the cursor's row")
-        << u"Return Shift+Tab R"_s << u"1ぎょうめ　くうらん、彼 ひ、くうらん 3つ、ひらがなの さ、カタカナの サ、くうらん 2つ"_s;
+        << u"Return Shift+Tab:board R"_s << u"1ぎょうめ　くうらん、彼 ひ、くうらん 3つ、ひらがなの さ、カタカナの サ、くうらん 2つ"_s;
     QTest::newRow("Caps Lock's capital R reads the row too")
-        << u"Return Shift+Tab capslock:R"_s << u"1ぎょうめ　くうらん、彼 ひ、くうらん 3つ、ひらがなの さ、カタカナの サ、くうらん 2つ"_s;
+        << u"Return Shift+Tab:board capslock:R"_s << u"1ぎょうめ　くうらん、彼 ひ、くうらん 3つ、ひらがなの さ、カタカナの サ、くうらん 2つ"_s;
     QTest::newRow("Shift+R says what the row lacks, with digits")
-        << u"Return Shift+Tab Shift+R"_s
+        << u"Return Shift+Tab:board Shift+R"_s
         << u"1ぎょうめに たりない もじ　1 暑 あつ、3 寒 さむ、5 ひらがなの も、7 岸 がん、8 ひらがなの ま、9 ひらがなの で"_s;
-    QTest::newRow("N says nothing itself when it moves") << u"Return Shift+Tab Right N"_s << u""_s;
+    QTest::newRow("N says nothing itself when it moves") << u"Return Shift+Tab:board Right N"_s << u""_s;
     QTest::newRow("N before any set-up says no puzzle is laid out")
-        << u"Shift+Tab N"_s << u"まだ もんだいが ならんでいません。もんだいセットで はじめます。"_s;
+        << u"Shift+Tab:board N"_s << u"まだ もんだいが ならんでいません。もんだいセットで はじめます。"_s;
     QTest::newRow("letters in the number box are typing, not review keys") << u"R"_s << u""_s;
-    QTest::newRow("the clock running says nothing by itself") << u"Return Shift+Tab tick:30"_s << u""_s;
+    QTest::newRow("the clock running says nothing by itself") << u"Return Shift+Tab:board tick:30"_s << u""_s;
 }
 
 void AccessibilityTest::whatHappensIsSaid()

@@ -21,6 +21,17 @@ constexpr int Side = PuzzleBook::GridSide;
 constexpr int Empty = 0, Unknown = -1;
 using Board = std::array<int, PuzzleBook::CellCount>;
 
+// Where the listener got lost: the game stops there and its row fails,
+// saying why, while the other puzzle's row still runs.
+struct Lost {
+    QString why;
+};
+
+[[noreturn]] void getLost(const QString &why)
+{
+    throw Lost{why};
+}
+
 // The game heard through a screen reader, keys counted.
 class Listener
 {
@@ -80,7 +91,7 @@ int cellAfter(int cell, const QString &key)
         return PuzzleBook::indexOf(row, 0);
     if (key == u"End"_s)
         return PuzzleBook::indexOf(row, Side - 1);
-    qFatal("no cursor key: %s", qPrintable(key));
+    getLost(u"no cursor key: %1"_s.arg(key));
 }
 
 // What the player knows: which digit picks each spoken symbol, the board
@@ -99,7 +110,7 @@ struct Knowledge {
         static const QRegularExpression cell(u"^(\\d)ぎょう (\\d)れつ (.*)$"_s);
         const QRegularExpressionMatch m = cell.match(name);
         if (!m.hasMatch())
-            qFatal("heard \"%s\" where a cell's name was expected", qPrintable(name));
+            getLost(u"heard \"%1\" where a cell's name was expected"_s.arg(name));
         cursor = PuzzleBook::indexOf(m.captured(1).toInt() - 1, m.captured(2).toInt() - 1);
         board[cursor] = symbolNamed(m.captured(3));
     }
@@ -114,7 +125,8 @@ struct Knowledge {
             for (int i = 0; i < (m.hasMatch() ? m.captured(1).toInt() : 1); ++i)
                 board[PuzzleBook::indexOf(row, col++)] = symbolNamed(item);
         }
-        QCOMPARE(col, Side);
+        if (col != Side)
+            getLost(u"row %1 was heard as %2 cells: \"%3\""_s.arg(row + 1).arg(col).arg(text));
     }
 
     int symbolNamed(const QString &name) const
@@ -122,7 +134,7 @@ struct Knowledge {
         if (name.startsWith(u"くうらん"_s))
             return Empty;
         if (!digits.contains(name))
-            qFatal("never heard of %s", qPrintable(name));
+            getLost(u"never heard of %1"_s.arg(name));
         return digits.value(name);
     }
 };
@@ -195,10 +207,10 @@ void keepWhatWasSaid(int puzzle, Way way, const QStringList &said)
     QFile file(u"%1/puzzle%2-%3.txt"_s.arg(dir).arg(puzzle).arg(way == Way::ReviewKeys ? u"review-keys"_s
                                                                                          : u"cell-by-cell"_s));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(file.fileName()));
+        getLost(u"cannot write %1"_s.arg(file.fileName()));
     for (const QString &text : said) {
         if (text.contains(u'\n'))
-            qFatal("a text said over two lines: %s", qPrintable(text));
+            getLost(u"a text said over two lines: %1"_s.arg(text));
         file.write(text.toUtf8() + '\n');
     }
 }
@@ -218,9 +230,12 @@ int solveByEar(int puzzle, Way way)
             const QString heard = reader.press(key).value(0);
             known.hearCell(heard);
             if (known.cursor != expected)
-                qFatal("%s from row %d, column %d said \"%s\", not row %d, column %d", qPrintable(key),
-                       PuzzleBook::rowOf(from) + 1, PuzzleBook::colOf(from) + 1, qPrintable(heard),
-                       PuzzleBook::rowOf(expected) + 1, PuzzleBook::colOf(expected) + 1);
+                getLost(u"%1 from row %2, column %3 said \"%4\", not row %5, column %6"_s.arg(key)
+                            .arg(PuzzleBook::rowOf(from) + 1)
+                            .arg(PuzzleBook::colOf(from) + 1)
+                            .arg(heard)
+                            .arg(PuzzleBook::rowOf(expected) + 1)
+                            .arg(PuzzleBook::colOf(expected) + 1));
         }
     };
 
@@ -252,28 +267,29 @@ int solveByEar(int puzzle, Way way)
         }
     }
     if (std::count(known.board.begin(), known.board.end(), Unknown) != 0)
-        qFatal("the board was not heard whole");
+        getLost(u"the board was not heard whole"_s);
     const Board solved = solvedInTheHead(known.board);
     if (std::count(solved.begin(), solved.end(), Empty) != 0)
-        qFatal("plain elimination does not solve puzzle %d", puzzle);
+        getLost(u"plain elimination does not solve the board heard"_s);
 
     // Placing: each empty cell in reading order from the cursor.
     bool won = false;
     for (int placements = 0; !won; ++placements) {
         if (placements == PuzzleBook::CellCount)
-            qFatal("puzzle %d is not solved after a placement on every cell", puzzle);
+            getLost(u"not solved after a placement on every cell"_s);
         int target = -1;
         for (int i = 1; i <= PuzzleBook::CellCount && target < 0; ++i)
             if (known.board[(known.cursor + i) % PuzzleBook::CellCount] == Empty)
                 target = (known.cursor + i) % PuzzleBook::CellCount;
         if (target < 0)
-            qFatal("no empty cell is left to place on, and no win was heard");
+            getLost(u"no empty cell is left to place on, and no win was heard"_s);
         if (way == Way::ReviewKeys) {
             const QString heard = reader.press(u"N"_s).value(0);
             known.hearCell(heard);
             if (known.cursor != target)
-                qFatal("N said \"%s\", not the next empty cell, row %d, column %d", qPrintable(heard),
-                       PuzzleBook::rowOf(target) + 1, PuzzleBook::colOf(target) + 1);
+                getLost(u"N said \"%1\", not the next empty cell, row %2, column %3"_s.arg(heard)
+                            .arg(PuzzleBook::rowOf(target) + 1)
+                            .arg(PuzzleBook::colOf(target) + 1));
         } else if (target != known.cursor) {
             move(walk(known.cursor, target));
         }
@@ -288,8 +304,8 @@ int solveByEar(int puzzle, Way way)
         won = news.size() > 1 && news.at(1).startsWith(u"せいかいです"_s);
     }
     // Only the verdict looks at the window.
-    if (!w.game.message().startsWith(u"正解です"_s) || w.game.mistakes() != 0)
-        qFatal("puzzle %d was not solved cleanly", puzzle);
+    if (w.game.messageShown() != Game::Message::Solved || w.game.mistakes() != 0)
+        getLost(u"not solved cleanly: %1 mistakes, the message \"%2\""_s.arg(w.game.mistakes()).arg(w.game.message()));
     keepWhatWasSaid(puzzle, way, reader.said);
     return reader.keyCount;
 }
@@ -315,8 +331,15 @@ void BlindSolveTest::solvesByEar_data()
 void BlindSolveTest::solvesByEar()
 {
     QFETCH(int, puzzle);
-    const int withReviewKeys = solveByEar(puzzle, Way::ReviewKeys);
-    const int cellByCell = solveByEar(puzzle, Way::CellByCell);
+    int withReviewKeys = 0, cellByCell = 0;
+    for (const auto &[way, keys, name] : {std::tuple{Way::ReviewKeys, &withReviewKeys, "with the review keys"},
+                                          std::tuple{Way::CellByCell, &cellByCell, "walking cell by cell"}}) {
+        try {
+            *keys = solveByEar(puzzle, way);
+        } catch (const Lost &lost) {
+            QFAIL(qPrintable(u"puzzle %1, %2: %3"_s.arg(puzzle).arg(QLatin1StringView(name), lost.why)));
+        }
+    }
     qInfo("puzzle %d solved by ear: %d keys with the review keys, %d walking cell by cell", puzzle,
           withReviewKeys, cellByCell);
     QVERIFY2(withReviewKeys < cellByCell, "the review keys should save keys");

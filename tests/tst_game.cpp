@@ -151,8 +151,10 @@ void GameTest::numberBoxChoosesThePuzzle()
     const SymbolSet set = puzzle == 1 ? SymbolSet::Puzzle1 : SymbolSet::Puzzle2;
     QCOMPARE(board(game), rowsOf(p.givens));
     QVERIFY(!game.answerShown());
-    for (int cell = 0; cell < Game::CellCount; ++cell)
+    for (int cell = 0; cell < Game::CellCount; ++cell) {
+        const auto where = TestSupport::sayWhereOnFailure("cell", cell);
         QCOMPARE(game.answerAt(cell), (Game::Symbol{p.solution[cell], set}));
+    }
     QCOMPARE(game.paletteSymbol(8), (Game::Symbol{9, set}));
 }
 

@@ -104,49 +104,49 @@ void KeyboardTest::keys_data()
                                                           << u""_s << u"3"_s;
     QTest::newRow("the keypad's Down stops at 1") << u"Num+Down"_s << u"-"_s << 0 << u""_s << u"1"_s;
     QTest::newRow("digits still type a number") << u"Backspace 2 Return"_s << u""_s << 0 << u"0"_s << u"2"_s;
-    QTest::newRow("a digit on the board picks that symbol") << u"Return Shift+Tab 9"_s << u""_s << 9 << u"0"_s << u"1"_s;
+    QTest::newRow("a digit on the board picks that symbol") << u"Return Shift+Tab:board 9"_s << u""_s << 9 << u"0"_s << u"1"_s;
     QTest::newRow("Space places it under the cursor, first the top left")
-        << u"Return Shift+Tab 9 Space"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
-    QTest::newRow("Return on the board places too") << u"Return Shift+Tab 9 Return"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
+        << u"Return Shift+Tab:board 9 Space"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
+    QTest::newRow("Return on the board places too") << u"Return Shift+Tab:board 9 Return"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
     QTest::newRow("the keypad's Enter on the board places too")
-        << u"Return Shift+Tab 9 Num+Enter"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
-    QTest::newRow("the keypad's digits pick too") << u"Return Shift+Tab Num+9 Space"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
+        << u"Return Shift+Tab:board 9 Num+Enter"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
+    QTest::newRow("the keypad's digits pick too") << u"Return Shift+Tab:board Num+9 Space"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
     QTest::newRow("the cursor stops at the top and left edges")
-        << u"Return Shift+Tab Left Up 9 Space"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
-    QTest::newRow("End goes to the end of the row") << u"Return Shift+Tab End 3 Space"_s << u"8=3"_s << 3 << u"0"_s << u"1"_s;
+        << u"Return Shift+Tab:board Left Up 9 Space"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
+    QTest::newRow("End goes to the end of the row") << u"Return Shift+Tab:board End 3 Space"_s << u"8=3"_s << 3 << u"0"_s << u"1"_s;
     QTest::newRow("Home goes back to its start")
-        << u"Return Shift+Tab End Home 9 Space"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
+        << u"Return Shift+Tab:board End Home 9 Space"_s << u"0=9"_s << 9 << u"0"_s << u"1"_s;
     // Rows away from the top, where a cursor going to row 0 or wrapping
     // round places the symbol in a cell whose solution it is not.
     QTest::newRow("End on the second row goes to the end of that row")
-        << u"Return Shift+Tab Down End 9 Space"_s << u"17=9"_s << 9 << u"0"_s << u"1"_s;
+        << u"Return Shift+Tab:board Down End 9 Space"_s << u"17=9"_s << 9 << u"0"_s << u"1"_s;
     QTest::newRow("Home on the second row goes to the start of that row")
-        << u"Return Shift+Tab Down End Home 5 Space"_s << u"9=5"_s << 5 << u"0"_s << u"1"_s;
+        << u"Return Shift+Tab:board Down End Home 5 Space"_s << u"9=5"_s << 5 << u"0"_s << u"1"_s;
     QTest::newRow("Left at the start of the second row stays there")
-        << u"Return Shift+Tab Down Left 5 Space"_s << u"9=5"_s << 5 << u"0"_s << u"1"_s;
+        << u"Return Shift+Tab:board Down Left 5 Space"_s << u"9=5"_s << 5 << u"0"_s << u"1"_s;
     QTest::newRow("the cursor stops at the right edge")
-        << u"Return Shift+Tab End Right Right Left 7 Space"_s << u"7=7"_s << 7 << u"0"_s << u"1"_s;
-    QTest::newRow("Down moves a row") << u"Return Shift+Tab Down 5 Space"_s << u"9=5"_s << 5 << u"0"_s << u"1"_s;
+        << u"Return Shift+Tab:board End Right Right Left 7 Space"_s << u"7=7"_s << 7 << u"0"_s << u"1"_s;
+    QTest::newRow("Down moves a row") << u"Return Shift+Tab:board Down 5 Space"_s << u"9=5"_s << 5 << u"0"_s << u"1"_s;
     QTest::newRow("the cursor stops at the bottom edge")
-        << u"Return Shift+Tab Down Down Down Down Down Down Down Down Down Down 4 Space"_s << u"72=4"_s << 4
+        << u"Return Shift+Tab:board Down Down Down Down Down Down Down Down Down Down 4 Space"_s << u"72=4"_s << 4
         << u"0"_s << u"1"_s;
-    QTest::newRow("a wrong symbol is a mistake") << u"Return Shift+Tab 1 Space"_s << u""_s << 1 << u"1"_s << u"1"_s;
-    QTest::newRow("keys before any set-up place nothing") << u"Shift+Tab 1 Space"_s << u"-"_s << 1 << u""_s << u"1"_s;
+    QTest::newRow("a wrong symbol is a mistake") << u"Return Shift+Tab:board 1 Space"_s << u""_s << 1 << u"1"_s << u"1"_s;
+    QTest::newRow("keys before any set-up place nothing") << u"Shift+Tab:board 1 Space"_s << u"-"_s << 1 << u""_s << u"1"_s;
     QTest::newRow("while the answer is shown Space places nothing")
-        << u"Return Tab Tab Tab Tab Space Tab Tab 9 Space"_s << u""_s << 9 << u"0"_s << u"1"_s;
+        << u"Return Tab:answer Space Tab:board 9 Space"_s << u""_s << 9 << u"0"_s << u"1"_s;
     QTest::newRow("on the palette Right moves and Space picks")
-        << u"Shift+Tab Shift+Tab Right Right Space"_s << u"-"_s << 3 << u""_s << u"1"_s;
+        << u"Shift+Tab:palette Right Right Space"_s << u"-"_s << 3 << u""_s << u"1"_s;
     QTest::newRow("on the palette Left stops at the first box and Return picks")
-        << u"Shift+Tab Shift+Tab Right Left Left Return"_s << u"-"_s << 1 << u""_s << u"1"_s;
-    QTest::newRow("on the palette End goes to the last box") << u"Shift+Tab Shift+Tab End Space"_s << u"-"_s << 9
+        << u"Shift+Tab:palette Right Left Left Return"_s << u"-"_s << 1 << u""_s << u"1"_s;
+    QTest::newRow("on the palette End goes to the last box") << u"Shift+Tab:palette End Space"_s << u"-"_s << 9
                                                              << u""_s << u"1"_s;
-    QTest::newRow("digits pick on the palette too") << u"Shift+Tab Shift+Tab 4"_s << u"-"_s << 4 << u""_s << u"1"_s;
+    QTest::newRow("digits pick on the palette too") << u"Shift+Tab:palette 4"_s << u"-"_s << 4 << u""_s << u"1"_s;
     QTest::newRow("Tab into the palette lands on the symbol picked on the board")
-        << u"Return Shift+Tab 5 Shift+Tab Right Space"_s << u""_s << 6 << u"0"_s << u"1"_s;
+        << u"Return Shift+Tab:board 5 Shift+Tab:palette Right Space"_s << u""_s << 6 << u"0"_s << u"1"_s;
     QTest::newRow("a click's pick is where Tab lands too")
-        << u"Return pick:7 Shift+Tab Shift+Tab Left Space"_s << u""_s << 6 << u"0"_s << u"1"_s;
+        << u"Return pick:7 Shift+Tab:palette Left Space"_s << u""_s << 6 << u"0"_s << u"1"_s;
     QTest::newRow("on the palette a digit picks but leaves the cursor")
-        << u"Shift+Tab Shift+Tab 4 Right Space"_s << u"-"_s << 2 << u""_s << u"1"_s;
+        << u"Shift+Tab:palette 4 Right Space"_s << u"-"_s << 2 << u""_s << u"1"_s;
 }
 
 void KeyboardTest::keys()
@@ -226,7 +226,7 @@ void KeyboardTest::cursorKeys()
     const bool onBoard = area == u"board"_s;
     const BoxCursor *cursor = onBoard ? w.window.boardCursor : w.window.paletteCursor;
     const int columns = onBoard ? PuzzleBook::GridSide : GameWindow::SymbolCount;
-    QString walk = onBoard ? u"Return Shift+Tab"_s : u"Shift+Tab Shift+Tab"_s;
+    QString walk = onBoard ? u"Return Shift+Tab:board"_s : u"Shift+Tab:palette"_s;
     for (int row = 0; row < start / columns; ++row)
         walk += u" Down"_s;
     for (int col = 0; col < start % columns; ++col)
@@ -245,7 +245,7 @@ void KeyboardTest::reviewKeysChangeNothingOnScreen()
     // They only have something said: a sighted player beside a blind one
     // sees the same window, the same count and the same clock.
     PlayFixture w;
-    w.press(u"Return Shift+Tab 9 Space Right"_s);
+    w.press(u"Return Shift+Tab:board 9 Space Right"_s);
     w.tick(5);
     const QImage before = w.window.grab().toImage();
     w.press(u"R C B Shift+R Shift+C Shift+B E W H F1 Shift+E Shift+W Q Shift+Q"_s);
@@ -287,17 +287,17 @@ void KeyboardTest::ringStandsOutOnAnyCell_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("cell");
     QTest::newRow("on an untouched cell") << u"Shift+Tab"_s << 0;
-    QTest::newRow("on an empty grey cell") << u"Return Shift+Tab"_s << 0;
-    QTest::newRow("on a starting symbol") << u"Return Shift+Tab Right"_s << 1;
+    QTest::newRow("on an empty grey cell") << u"Return Shift+Tab:board"_s << 0;
+    QTest::newRow("on a starting symbol") << u"Return Shift+Tab:board Right"_s << 1;
     for (int symbol = 1; symbol <= 9; ++symbol) {
         // Puzzle 1's first row, solution 968512473, filled in by keyboard.
         const int cell = int(QStringLiteral("968512473").indexOf(QChar(u'0' + symbol)));
-        QString keys = u"Return Shift+Tab"_s;
+        QString keys = u"Return Shift+Tab:board"_s;
         for (int i = 0; i < cell; ++i)
             keys += u" Right"_s;
         QTest::addRow("on symbol %d placed", symbol) << keys + u" %1 Space"_s.arg(symbol) << cell;
     }
-    QTest::newRow("over the shown answer") << u"Return Tab Tab Tab Tab Space Tab Tab"_s << 0;
+    QTest::newRow("over the shown answer") << u"Return Tab:answer Space Tab:board"_s << 0;
 }
 
 void KeyboardTest::ringStandsOutOnAnyCell()

@@ -39,9 +39,12 @@ void verifyLaidOut(const PlayFixture &w, int number)
     const PuzzleBook::Puzzle &puzzle = puzzleNumbered(number);
     const auto &store = storeOf(w, number);
     QCOMPARE(w.board(), rowsOf(puzzle.givens));
-    for (int k = 0; k < GameWindow::SymbolCount; ++k)
+    for (int k = 0; k < GameWindow::SymbolCount; ++k) {
+        const auto where = TestSupport::sayWhereOnFailure("palette box", k);
         QCOMPARE(w.window.palette[k]->picture(), store[k]->picture());
+    }
     for (int cell = 0; cell < GameWindow::CellCount; ++cell) {
+        const auto where = TestSupport::sayWhereOnFailure("cell", cell);
         const int given = puzzle.givens[cell];
         QCOMPARE(w.window.cells[cell]->picture(), given ? store[given - 1]->picture() : Picture());
         const int solution = puzzle.solution[cell];
@@ -127,8 +130,10 @@ void PlayTest::settingUpIsDrawn()
         QCOMPARE(w.window.answerOverlays[0]->visible(), answerShownBefore);
         const QColor lines = puzzle == 0 ? Colours::UntouchedBox : Colours::PaleBlue;
         QCOMPARE(w.window.verticalBlockLines[0]->background(), lines);
-        for (int k = 0; k < GameWindow::SymbolCount; ++k)
+        for (int k = 0; k < GameWindow::SymbolCount; ++k) {
+            const auto where = TestSupport::sayWhereOnFailure("palette box", k);
             QCOMPARE(w.window.palette[k]->picture(), w.window.puzzle1Symbols[k]->picture());
+        }
     }
 }
 
@@ -146,8 +151,10 @@ void PlayTest::solvingAPuzzleIsDrawn()
     w.pick(p.solution[last]);
     w.clickCell(last);
     QCOMPARE(w.board(), rowsOf(p.solution));
-    for (int cell = 0; cell < GameWindow::CellCount; ++cell)
+    for (int cell = 0; cell < GameWindow::CellCount; ++cell) {
+        const auto where = TestSupport::sayWhereOnFailure("cell", cell);
         QCOMPARE(w.window.cells[cell]->picture(), w.window.puzzle1Symbols[p.solution[cell] - 1]->picture());
+    }
     QCOMPARE(w.window.messageLabel->text(), u"正解です。時間は 0: 3: 25でした。"_s);
     QCOMPARE(w.window.timeBox->text(), QString());
     QCOMPARE(w.window.mistakesBox->text(), u"0"_s);

@@ -18,12 +18,6 @@ const QStringList NumberBoxTexts{
     u"100"_s, u"150"_s, u"-0"_s, u"-7"_s, u"1e0"_s, u"2e0"_s, u"1e999"_s, u"abc"_s, u""_s,
     u"   "_s, u"nan"_s, u"1,0"_s, u"\u3000２\u3000"_s, u"ー１"_s, u"1 2"_s};
 
-QString describe(const Face &face)
-{
-    return u"%1 with %2"_s.arg(face.background.name(),
-                               face.picture ? u"'%1'"_s.arg(face.picture->text()) : u"no picture"_s);
-}
-
 class RandomPlayer
 {
 public:
@@ -116,12 +110,12 @@ private:
             cell = random.bounded(GameWindow::CellCount);
         if (const auto answer = w.game.answerAt(cell); answer && random.bounded(10) < 9)
             w.pick(answer->number);
-        const QString before = w.game.message();
+        const Game::Message before = w.game.messageShown();
         w.clickCell(cell);
-        const QString after = w.game.message();
-        if (after != before && after.startsWith(u"正解"_s))
+        const Game::Message after = w.game.messageShown();
+        if (after != before && after == Game::Message::Solved)
             ++wins;
-        if (after != before && after.contains(u"やり直し"_s))
+        if (after != before && after == Game::Message::Lost)
             ++losses;
         return u"click cell %1"_s.arg(cell);
     }

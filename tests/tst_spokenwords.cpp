@@ -100,10 +100,15 @@ void SpokenWordsTest::framingWordsAreSaidInJapanese_data()
     QTest::newRow("a palette box") << SpokenNames::paletteBox(puzzle1, 0);
     QTest::newRow("the swatch before a pick") << SpokenNames::swatch(fresh);
     QTest::newRow("the swatch after a pick") << SpokenNames::swatch(played(u"setup:1 pick:3"_s));
-    for (const Control control : {Control::PuzzleNumberBox, Control::MistakesBox, Control::TimeBox,
-                                  Control::StepUpButton, Control::StepDownButton, Control::SetUpButton,
-                                  Control::AnswerButton, Control::Board, Control::Palette, Control::Captions})
-        QTest::addRow("control %d", int(control)) << SpokenNames::control(control);
+    const std::pair<Control, const char *> controls[] = {
+        {Control::PuzzleNumberBox, "the number box"}, {Control::MistakesBox, "the mistakes box"},
+        {Control::TimeBox, "the time box"},           {Control::StepUpButton, "the step-up button"},
+        {Control::StepDownButton, "the step-down button"}, {Control::SetUpButton, "the set-up button"},
+        {Control::AnswerButton, "the answer button"}, {Control::Board, "the board"},
+        {Control::Palette, "the palette"},            {Control::Captions, "the captions' panel"},
+    };
+    for (const auto &[control, name] : controls)
+        QTest::addRow("%s", name) << SpokenNames::control(control);
 
     QTest::newRow("a pick") << SpokenNews::pick(played(u"setup:1 pick:4"_s));
     QTest::newRow("a placement") << SpokenNews::cellPlayed(played(u"setup:1 pick:9 cell:0"_s), 0, Game::Outcome::Placed);
@@ -126,16 +131,28 @@ void SpokenWordsTest::framingWordsAreSaidInJapanese_data()
     QTest::newRow("the answer hidden") << SpokenNews::answerShown(puzzle1);
     QTest::newRow("the time in hours") << SpokenNews::time(played(u"setup:1 tick:3723"_s));
     QTest::newRow("the time stopped") << SpokenNews::time(fresh);
-    for (const Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge, Qt::TopEdge, Qt::BottomEdge})
-        QTest::addRow("edge %d", int(edge)) << SpokenNews::edge(edge);
+    const std::pair<Qt::Edge, const char *> edges[] = {
+        {Qt::LeftEdge, "the left edge"}, {Qt::RightEdge, "the right edge"},
+        {Qt::TopEdge, "the top edge"},   {Qt::BottomEdge, "the bottom edge"},
+    };
+    for (const auto &[edge, name] : edges)
+        QTest::addRow("%s", name) << SpokenNews::edge(edge);
 
-    const Request requests[] = {Request::Row,         Request::Column,          Request::Block,
-                                Request::MissingInRow, Request::MissingInColumn, Request::MissingInBlock,
-                                Request::EmptyCells,   Request::Where,           Request::NextEmpty,
-                                Request::Keys};
-    for (const Request request : requests) {
-        QTest::addRow("review %d", int(request)) << BoardReview::spoken(puzzle1, 40, request);
-        QTest::addRow("review %d with the answer shown", int(request)) << BoardReview::spoken(shown, 40, request);
+    const std::pair<Request, const char *> requests[] = {
+        {Request::Row, "R, the row"},
+        {Request::Column, "C, the column"},
+        {Request::Block, "B, the block"},
+        {Request::MissingInRow, "Shift+R, what the row lacks"},
+        {Request::MissingInColumn, "Shift+C, what the column lacks"},
+        {Request::MissingInBlock, "Shift+B, what the block lacks"},
+        {Request::EmptyCells, "E, the empty cells"},
+        {Request::Where, "W, where the cursor is"},
+        {Request::NextEmpty, "N with no other empty cell"},
+        {Request::Keys, "H, the keys"},
+    };
+    for (const auto &[request, name] : requests) {
+        QTest::addRow("%s", name) << BoardReview::spoken(puzzle1, 40, request);
+        QTest::addRow("%s, with the answer shown", name) << BoardReview::spoken(shown, 40, request);
     }
     QTest::newRow("a full row") << BoardReview::spoken(played(u"setup:1 fill-all-but:-1"_s), 0, Request::MissingInRow);
     QTest::newRow("no empty cell") << BoardReview::spoken(played(u"setup:1 fill-all-but:-1"_s), 0, Request::NextEmpty);
@@ -170,6 +187,11 @@ void SpokenWordsTest::meaningsSoundApart_data()
         << QStringList{SpokenNews::answerShown(played(u"setup:1 answer"_s)), SpokenNews::answerShown(played(u"setup:1"_s))};
     QTest::newRow("a row and a column")
         << QStringList{BoardReview::unitName(PuzzleBook::Unit::Row, 0), BoardReview::unitName(PuzzleBook::Unit::Column, 0)};
+    // A cell's name as a reader hears it says its row and its column in
+    // words that sound apart, not only the review keys' unit names.
+    const QString firstCell = SpokenNames::cell(played(u"setup:1"_s), 0);
+    QTest::newRow("the row and the column in a cell's name")
+        << QStringList{firstCell.section(u' ', 0, 0), firstCell.section(u' ', 1, 1)};
     QStringList blocks;
     for (int block = 0; block < PuzzleBook::GridSide; ++block)
         blocks << BoardReview::unitName(PuzzleBook::Unit::Block,

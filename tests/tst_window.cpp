@@ -210,11 +210,13 @@ void WindowTest::opensWithTheAnswerViewOverAnUntouchedBoard()
 
     const Face untouched{Colours::UntouchedBox, {}};
     for (int k = 0; k < GameWindow::CellCount; ++k) {
+        const auto where = TestSupport::sayWhereOnFailure("cell", k);
         QCOMPARE(f.cells[k]->face(), untouched);
         QVERIFY(f.answerOverlays[k]->visible());
         QCOMPARE(f.answerOverlays[k]->face(), untouched);
     }
     for (int k = 0; k < GameWindow::BlockLineCount; ++k) {
+        const auto where = TestSupport::sayWhereOnFailure("block line", k);
         QCOMPARE(f.verticalBlockLines[k]->face(), untouched);
         QCOMPARE(f.horizontalBlockLines[k]->face(), untouched);
     }
@@ -222,6 +224,7 @@ void WindowTest::opensWithTheAnswerViewOverAnUntouchedBoard()
     QCOMPARE(f.blankBox->face(), untouched);
     QVERIFY(f.cover->picture());
     for (int k = 0; k < GameWindow::SymbolCount; ++k) {
+        const auto where = TestSupport::sayWhereOnFailure("palette box", k);
         QCOMPARE(f.palette[k]->face(), (Face{Colours::Symbols[k], f.puzzle1Symbols[k]->picture()}));
         QVERIFY(f.puzzle2Symbols[k]->picture() != f.puzzle1Symbols[k]->picture());
     }
