@@ -135,7 +135,10 @@ walk() {
             rs_wait_for _rs_says_a_cell "$spoken" || { echo "FAIL: [$key] said no cell's name" >&2; failures=$((failures + 1)); continue; }
             # Orca ends some of what it says with a period it does not braille.
             name=$(rs_spoken_since "$spoken" | grep -m1 "$cell_name") name=${name%.}
-            wanted=$(/usr/bin/python3 "$(dirname "$0")/support/braille_cells.py" "$table" "$cells" "$name")
+            # On 40 cells the name must fit whole; on 20 its start shows.
+            wanted=$(/usr/bin/python3 "$(dirname "$0")/support/braille_cells.py" "$table" "$cells" "$name" \
+                ${whole:+"$whole"} 2>&1) || { echo "FAIL: [$key] to \"$name\": $wanted" >&2; failures=$((failures + 1)); continue; }
+            moves=$((moves + 1))
             rs_wait_for _bd_now_shows "$before" "$wanted" ||
                 { echo "FAIL: [$key] to \"$name\" should show \"$wanted\" on $cells cells; $(cat "$XS_WORK/last-try")" >&2; failures=$((failures + 1)); }
         done
@@ -145,8 +148,8 @@ walk() {
 cell_name='^[1-9]ぎょう [1-9]れつ '
 _rs_says_a_cell() { rs_spoken_since "$1" | grep -q "$cell_name"; }
 table=$(sed -n 's/.*"brailleContractionTable": "\([^"]*\)".*/\1/p' "$RS_DIR/home/.local/share/orca/app-settings/torvenka.conf")
-walked=0
-walk_to_the_end() { rs_wait_until_quiet; walk "$1" "$2"; walked=$((walked + 1)); xs_note "walked every cell ($walked of 4)"; }
+walked=0 moves=0 whole=$( ((cells < 40)) || echo whole)
+walk_to_the_end() { rs_wait_until_quiet; walk "$1" "$2"; walked=$((walked + 1)); xs_note "walked every cell ($walked of 4, $moves moves so far)"; }
 xdotool key Left Left Left
 walk_to_the_end Right Down                              # puzzle 1, the solution shown
 xdotool key Tab Tab Tab Tab Tab space shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab

@@ -3,22 +3,26 @@
 braille on, TABLE its table) puts a focused box named TEXT at its first
 cell: the text in TABLE's braille, cut to CELLS, the cursor's dots 7 and 8
 on the first cell as BRLTTY marks it, in Unicode braille with blank cells
-as U+2800 and none at the end, as braille_display.py writes a line.
+as U+2800 and none at the end, as braille_display.py writes a line. With
+"whole", a text longer than the display is an error rather than cut.
 
-usage: braille_cells.py TABLE CELLS TEXT
+usage: braille_cells.py TABLE CELLS TEXT [whole]
 """
 import sys
 
 import louis
 
 
-def main(table, cells, text):
-    line = louis.translateString([table], text).replace(" ", "\u2800")[:cells]
+def main(table, cells, text, whole=False):
+    line = louis.translateString([table], text).replace(" ", "\u2800")
+    if whole and len(line) > cells:
+        sys.exit(f'"{text}" takes {len(line)} cells, more than the display\'s {cells}: {line}')
+    line = line[:cells]
     line = chr(ord(line[0]) | 0xC0) + line[1:]
     print(line.rstrip("\u2800"))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5) or sys.argv[4:] not in ([], ["whole"]):
         sys.exit(__doc__)
-    main(sys.argv[1], int(sys.argv[2]), sys.argv[3])
+    main(sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4:] == ["whole"])
