@@ -114,7 +114,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-qpa-plugins, qt6-way
 # The beep plays the sound theme's bell through libcanberra, which the game
 # opens itself on the first mistake (so dpkg-shlibdeps cannot see it); without
 # it the game still plays, ringing the display's bell.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, libcanberra-pulse, sound-theme-freedesktop")
+# torvenka-braille-setup, which sets Orca up for a braille display, is a
+# Python script; the game itself never needs Python.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, libcanberra-pulse, sound-theme-freedesktop, python3")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Folders in the package are rwxr-xr-x, whatever the umask of whoever runs
 # cpack; the program loses the sections a Debian build strips too.

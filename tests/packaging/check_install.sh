@@ -70,7 +70,7 @@ if ! env -u DESTDIR "$cmake" --install "$build" --prefix "$prefix" > "$scratch/i
   fail "cmake --install failed"
   exit 1
 fi
-installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 printf '%s\n' "$installed" | sed 's/^/   /'
 
 # The program, in games/ as Debian puts games: an executable that finds all
@@ -239,6 +239,29 @@ if [[ -f $prefix/share/man/ja/man6/torvenka.6.gz ]]; then
     || fail "the Japanese manual page has no section 遊び方 (how to play)"
 fi
 
+# The braille set-up command: beside the program, its table where it looks
+# (../share/torvenka/braille), its manual page the game's under its own name.
+setup=$prefix/$gamesdir/torvenka-braille-setup
+table=$prefix/share/torvenka/braille/torvenka-ja.utb
+[[ -x $setup ]] || fail "$gamesdir/torvenka-braille-setup is missing or not executable"
+[[ -f $table ]] || fail "share/torvenka/braille/torvenka-ja.utb is missing"
+for dir in man6 ja/man6; do
+  link=$prefix/share/man/$dir/torvenka-braille-setup.6.gz
+  [[ -L $link && $(readlink "$link") == torvenka.6.gz ]] \
+    || fail "share/man/$dir/torvenka-braille-setup.6.gz is not a link to torvenka.6.gz: $(ls -l "$link" 2>&1)"
+done
+# Run from where it is installed, in a scratch home, it gives Orca the
+# installed table.
+if [[ -x $setup ]]; then
+  mkdir -p "$scratch/home"
+  env -u XDG_DATA_HOME HOME="$scratch/home" timeout 20 "$setup" > "$scratch/setup.log" 2>&1 \
+    || fail "torvenka-braille-setup failed: $(cat "$scratch/setup.log")"
+  given=$(sed -n 's/.*"brailleContractionTable": "\([^"]*\)".*/\1/p' \
+          "$scratch/home/.local/share/orca/app-settings/torvenka.conf" 2>/dev/null)
+  [[ $given == "$(realpath "$table" 2>/dev/null)" ]] \
+    || fail "the installed torvenka-braille-setup gives Orca the table '$given', not the installed $table"
+fi
+
 # The changelog: a Debian changelog whose newest entry is the newest release,
 # of the same day as in the metainfo.
 changelog=$prefix/share/doc/torvenka/changelog.gz
@@ -302,7 +325,7 @@ for need in libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic qt6-qpa-p
     || fail "Depends does not name $need: $depends"
 done
 recommends=$(field Recommends)
-for need in libcanberra0 libcanberra-pulse sound-theme-freedesktop; do
+for need in libcanberra0 libcanberra-pulse sound-theme-freedesktop python3; do
   grep -qw -- "$need" <<<"$recommends" || fail "Recommends does not name $need: $recommends"
 done
 for alternatives in "${wanted[@]}"; do
@@ -318,7 +341,8 @@ done
 # Contents: exactly what cmake --install put into the prefix, below /usr, owned
 # by root, with plain permissions.
 contents=$(dpkg-deb -c "$deb")
-packaged=$(awk '$1 !~ /^d/ { print $NF }' <<<"$contents" | LC_ALL=C sort)
+# dpkg-deb -c: mode, owner, size, date, time, path (and "-> target" for a link).
+packaged=$(awk '$1 !~ /^d/ { print $6 }' <<<"$contents" | LC_ALL=C sort)
 expected=$(printf '%s\n' "$installed" | sed 's|^|./usr/|' | LC_ALL=C sort)
 if [[ $packaged != "$expected" ]]; then
   fail "package contents differ from the installed files:
@@ -328,15 +352,18 @@ for path in ./usr/games/torvenka ./usr/share/applications/"$app_id".desktop \
             ./usr/share/metainfo/"$app_id".metainfo.xml \
             ./usr/share/icons/hicolor/256x256/apps/"$icon".png \
             ./usr/share/man/man6/torvenka.6.gz ./usr/share/man/ja/man6/torvenka.6.gz \
-            ./usr/share/doc/torvenka/changelog.gz ./usr/share/doc/torvenka/copyright; do
+            ./usr/share/doc/torvenka/changelog.gz ./usr/share/doc/torvenka/copyright \
+            ./usr/games/torvenka-braille-setup ./usr/share/torvenka/braille/torvenka-ja.utb \
+            ./usr/share/man/man6/torvenka-braille-setup.6.gz ./usr/share/man/ja/man6/torvenka-braille-setup.6.gz; do
   grep -qxF "$path" <<<"$packaged" || fail "package lacks $path"
 done
-outside=$(awk '{ print $NF }' <<<"$contents" | grep -vE '^\./usr/' || true)
+outside=$(awk '{ print $6 }' <<<"$contents" | grep -vE '^\./usr/' || true)
 [[ -z $outside ]] || fail "package installs outside /usr: $outside"
 while read -r mode owner _ _ _ path; do
   [[ $owner == root/root ]] || fail "$path is owned by $owner"
   case $mode in
     d*) [[ $mode == drwxr-xr-x ]] || fail "$path has mode $mode" ;;
+    l*) [[ $mode == lrwxrwxrwx ]] || fail "$path has mode $mode" ;;
     *)  if [[ $path == ./usr/games/* ]]; then want=-rwxr-xr-x; else want=-rw-r--r--; fi
         [[ $mode == "$want" ]] || fail "$path has mode $mode, not $want" ;;
   esac
