@@ -34,8 +34,9 @@ public:
     // so kept from the window.
     bool isCommand(const QKeyEvent &key);
 
-    // How long Qt's bridge waits for a screen reader's answer.
-    static constexpr qint64 BridgeWait = 100;
+    // How long Qt's bridge waits for a screen reader's answer: 100 ms, on a
+    // coarse timer, which may end it up to 5 % early.
+    static constexpr qint64 BridgeWait = 95;
 
 private:
     struct Sighting {

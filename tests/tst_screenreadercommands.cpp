@@ -62,6 +62,8 @@ void ScreenReaderCommandsTest::keysHandedOnByTheBridge_data()
     QTest::newRow("Caps Lock held, as Orca's laptop modifier") << u"+CapsLock@0 +t@10 >t@130"_s << u"1"_s;
     QTest::newRow("where-am-I on the keypad, answered late") << u"+KP_Enter@0 >KP_Enter@130"_s << u"1"_s;
     QTest::newRow("a review key on the keypad, answered late") << u"+KP_Up@0 >KP_Up@100"_s << u"1"_s;
+    QTest::newRow("the bridge's coarse timer may give up a little before 100 ms")
+        << u"+KP_Up@0 >KP_Up@96"_s << u"1"_s;
     QTest::newRow("the keypad's plus, answered late") << u"+KP_Add@0 >KP_Add@200"_s << u"1"_s;
     QTest::newRow("a keypad key the reader let pass in time reaches the game")
         << u"+KP_Enter@0 >KP_Enter@30"_s << u"0"_s;

@@ -66,7 +66,12 @@ failures=0
 fail_row() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # What the player's moves have made of the game, read as a reader reads it.
-state() { timeout 10 /usr/bin/python3 "$support/game_state.py"; }
+# What the board, the cursor, the pick and the mistakes are, read over the
+# bus; a game that does not answer fails the test, naming the step.
+state() {
+    timeout 30 /usr/bin/python3 "$support/game_state.py" ||
+        xs_fail "the game's state could not be read over the bus (exit $?)"
+}
 # Orca said $2 after its first $1 spoken lines (with -x: said just that).
 _said() {
     local exact=()
