@@ -11,7 +11,7 @@
 
 #include "game/game.h"
 #include "speech/spokennames.h"
-#include "window/gridcursor.h"
+#include "keys/gridcursor.h"
 #include "window/windowlayout.h"
 
 #include <QAccessible>

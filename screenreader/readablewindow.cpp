@@ -94,8 +94,8 @@ void tellNews(GameWindow &w, Announcer *announcer)
                          [tell](Qt::Edge edge) { tell(SpokenNews::edge(edge)); });
     }
     QObject::connect(&w, &GameWindow::reviewKeyPressed, announcer,
-                     [&w, tell](Qt::Key key, bool shifted) {
-                         if (const std::optional<BoardReview::Request> request = BoardReview::requestOf(key, shifted))
+                     [&w, tell](Keys::Command command) {
+                         if (const std::optional<BoardReview::Request> request = BoardReview::requestOf(command))
                              tell(BoardReview::spoken(w.game(), w.boardCursor->current(), *request));
                      });
 }

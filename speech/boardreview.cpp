@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using PuzzleBook::Unit;
 
@@ -114,41 +116,58 @@ QString stayed(const Game &game, int cell)
     return SpokenNews::cell(cell, game.shownAt(cell));
 }
 
-// The board's keys, with the symbol each digit picks in the puzzle now on
-// the palette.
+// The board's keys for these commands as the help says them, in the key
+// table's order, each once; a key only the keypad has is left out, as the
+// documentation leaves it.
+QString keysSaid(std::initializer_list<Keys::Command> commands, const QString &joiner, bool withShift = true)
+{
+    QStringList said;
+    for (const Keys::Binding &binding : Keys::bindings()) {
+        if (binding.keypadOnly || !binding.board || std::find(commands.begin(), commands.end(), *binding.board) == commands.end())
+            continue;
+        const QString key = spokenKey(withShift ? binding : Keys::Binding{binding.key, false, binding.board, {}});
+        if (!said.contains(key))
+            said << key;
+    }
+    return said.join(joiner);
+}
+
+// "Rで ぎょう": the keys of a command and what they do.
+QString keyDoes(std::initializer_list<Keys::Command> commands, const QString &joiner, const QString &does)
+{
+    return keysSaid(commands, joiner) + u"で "_s + does;
+}
+
+// The board's keys, from the key table, with the symbol each digit picks
+// in the puzzle now on the palette.
 QString keys(const Game &game)
 {
+    using enum Keys::Command;
     QStringList digits;
     for (int index = 0; index < Game::SymbolCount; ++index)
         digits << SpokenNews::numberedSymbol(game.paletteSymbol(index));
-    return u"ばんめんの キー。やじるしで いどう、ホームと エンドで ぎょうの はしへ。"
-           u"スペースか リターンで おく。1から9で もじを えらぶ　"_s
-         + digits.join(u"、"_s)
-         + u"。Rで ぎょう、Cで れつ、Bで ブロックを よむ。"
-           u"シフトを おしながら R、C、Bで たりない もじ。"
-           u"Eで くうらんの かず、Wで いまの いち、Nで つぎの くうらん、シフトNで まえの くうらん、"
-           u"Tで じかん、Hか F1で この せつめい。"_s;
+    const QStringList pickKeys = keysSaid({Pick}, u" "_s).split(u' ');
+    return u"ばんめんの キー。"_s + keyDoes({Left, Right, Up, Down}, u"と "_s, u"いどう、"_s)
+         + keyDoes({RowStart, RowEnd}, u"と "_s, u"ぎょうの はしへ。"_s) + keyDoes({Activate}, u"か "_s, u"おく。"_s)
+         + pickKeys.first() + u"から"_s + pickKeys.last() + u"で もじを えらぶ　"_s + digits.join(u"、"_s) + u"。"_s
+         + QStringList{keyDoes({ReadRow}, u"か "_s, u"ぎょう"_s), keyDoes({ReadColumn}, u"か "_s, u"れつ"_s),
+                       keyDoes({ReadBlock}, u"か "_s, u"ブロックを よむ。"_s)}
+               .join(u"、"_s)
+         + u"シフトを おしながら "_s + keysSaid({MissingInRow, MissingInColumn, MissingInBlock}, u"、"_s, false)
+         + u"で たりない もじ。"_s
+         + QStringList{keyDoes({EmptyCells}, u"か "_s, u"くうらんの かず"_s),
+                       keyDoes({Where}, u"か "_s, u"いまの いち"_s),
+                       keyDoes({NextEmpty}, u"か "_s, u"つぎの くうらん"_s),
+                       keyDoes({PreviousEmpty}, u"か "_s, u"まえの くうらん"_s),
+                       keyDoes({Time}, u"か "_s, u"じかん"_s),
+                       keyDoes({Help}, u"か "_s, u"この せつめい。"_s)}
+               .join(u"、"_s);
 }
 
 bool needsAPuzzle(Request request)
 {
     return request != Request::Where && request != Request::Keys;
 }
-
-// What each letter, with Shift or without, asks.
-struct ReviewKey {
-    Qt::Key key;
-    bool shifted;
-    Request request;
-};
-constexpr ReviewKey ReviewKeys[] = {
-    {Qt::Key_R, false, Request::Row},          {Qt::Key_R, true, Request::MissingInRow},
-    {Qt::Key_C, false, Request::Column},       {Qt::Key_C, true, Request::MissingInColumn},
-    {Qt::Key_B, false, Request::Block},        {Qt::Key_B, true, Request::MissingInBlock},
-    {Qt::Key_E, false, Request::EmptyCells},   {Qt::Key_W, false, Request::Where},
-    {Qt::Key_N, false, Request::NextEmpty},    {Qt::Key_N, true, Request::PreviousEmpty},
-    {Qt::Key_H, false, Request::Keys},         {Qt::Key_F1, false, Request::Keys},
-};
 
 } // namespace
 
@@ -163,12 +182,50 @@ QString unitName(Unit unit, int cell)
     return BlockNames[n];
 }
 
-std::optional<Request> requestOf(Qt::Key key, bool shifted)
+std::optional<Request> requestOf(Keys::Command command)
 {
-    for (const ReviewKey &k : ReviewKeys)
-        if (k.key == key && k.shifted == shifted)
-            return k.request;
+    using enum Keys::Command;
+    switch (command) {
+    case ReadRow: return Request::Row;
+    case ReadColumn: return Request::Column;
+    case ReadBlock: return Request::Block;
+    case MissingInRow: return Request::MissingInRow;
+    case MissingInColumn: return Request::MissingInColumn;
+    case MissingInBlock: return Request::MissingInBlock;
+    case EmptyCells: return Request::EmptyCells;
+    case Where: return Request::Where;
+    case NextEmpty: return Request::NextEmpty;
+    case PreviousEmpty: return Request::PreviousEmpty;
+    case Help: return Request::Keys;
+    case Left:
+    case Right:
+    case Up:
+    case Down:
+    case RowStart:
+    case RowEnd:
+    case Activate:
+    case Pick:
+    case Time: break;
+    }
     return std::nullopt;
+}
+
+QString spokenKey(const Keys::Binding &binding)
+{
+    QString name;
+    switch (binding.key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: name = u"やじるし"_s; break;
+    case Qt::Key_Home: name = u"ホーム"_s; break;
+    case Qt::Key_End: name = u"エンド"_s; break;
+    case Qt::Key_Space: name = u"スペース"_s; break;
+    case Qt::Key_Return: name = u"リターン"_s; break;
+    case Qt::Key_Enter: name = u"エンター"_s; break;
+    default: name = Keys::nameOf({binding.key, false, {}, {}}); // a digit, a letter, F1
+    }
+    return binding.shifted ? u"シフト"_s + name : name;
 }
 
 QString spoken(const Game &game, int cell, Request request)

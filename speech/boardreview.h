@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "keys/keytable.h"
 
 #include <QString>
 
@@ -34,8 +35,11 @@ QString spoken(const Game &game, int cell, Request request);
 // "1ぎょうめ", "1れつめ", "ひだりうえの ブロック".
 QString unitName(PuzzleBook::Unit unit, int cell);
 
-// What a letter key or F1 on the board, with Shift or without, asks for;
-// none for a key that is no review key.
-std::optional<Request> requestOf(Qt::Key key, bool shifted);
+// What a command of the key table asks for on the board; none for a
+// command that is no review key.
+std::optional<Request> requestOf(Keys::Command command);
+
+// A key as the board's help says it: "やじるし" for each arrow, "シフトN".
+QString spokenKey(const Keys::Binding &binding);
 
 } // namespace BoardReview

@@ -21,6 +21,10 @@ class BoardReviewTest : public QObject
 private slots:
     void whatEachKeySays_data();
     void whatEachKeySays();
+    void helpSaysWhatEachDigitPicks_data();
+    void helpSaysWhatEachDigitPicks();
+    void helpNamesEveryKeyOfTheTable_data();
+    void helpNamesEveryKeyOfTheTable();
 };
 
 void BoardReviewTest::whatEachKeySays_data()
@@ -101,18 +105,52 @@ void BoardReviewTest::whatEachKeySays_data()
     QTest::newRow("Shift+B before any set-up") << u""_s << 0 << Request::MissingInBlock << noPuzzle;
     QTest::newRow("E before any set-up") << u""_s << 0 << Request::EmptyCells << noPuzzle;
     QTest::newRow("N before any set-up") << u""_s << 0 << Request::NextEmpty << noPuzzle;
-    const QString keys = u"ばんめんの キー。やじるしで いどう、ホームと エンドで ぎょうの はしへ。スペースか リターンで おく。"
-                         u"1から9で もじを えらぶ　%1。Rで ぎょう、Cで れつ、Bで ブロックを よむ。"
-                         u"シフトを おしながら R、C、Bで たりない もじ。Eで くうらんの かず、Wで いまの いち、"
-                         u"Nで つぎの くうらん、シフトNで まえの くうらん、Tで じかん、Hか F1で この せつめい。"_s;
+}
+
+void BoardReviewTest::helpSaysWhatEachDigitPicks_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("digits");
     QTest::newRow("H lists the board's keys and what each digit picks, before any set-up too")
-        << u""_s << 0 << Request::Keys
-        << keys.arg(u"1 暑 あつ、2 ひらがなの さ、3 寒 さむ、4 カタカナの サ、5 ひらがなの も、6 彼 ひ、7 岸 がん、"
-                    u"8 ひらがなの ま、9 ひらがなの で"_s);
+        << u""_s
+        << u"1 暑 あつ、2 ひらがなの さ、3 寒 さむ、4 カタカナの サ、5 ひらがなの も、6 彼 ひ、7 岸 がん、"
+           u"8 ひらがなの ま、9 ひらがなの で"_s;
     QTest::newRow("H names puzzle 2's symbols on puzzle 2")
-        << u"setup:2"_s << 0 << Request::Keys
-        << keys.arg(u"1 笑 わら、2 ひらがなの う、3 門 かど、4 ひらがなの に、5 ひらがなの は、6 福 ふく、7 来 き、"
-                    u"8 ひらがなの た、9 ひらがなの る"_s);
+        << u"setup:2"_s
+        << u"1 笑 わら、2 ひらがなの う、3 門 かど、4 ひらがなの に、5 ひらがなの は、6 福 ふく、7 来 き、"
+           u"8 ひらがなの た、9 ひらがなの る"_s;
+}
+
+void BoardReviewTest::helpSaysWhatEachDigitPicks()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, digits);
+    const QString help = BoardReview::spoken(played(steps), 0, Request::Keys);
+    QVERIFY2(help.contains(u"　"_s + digits + u"。"_s), qPrintable(u"the help says: "_s + help));
+}
+
+void BoardReviewTest::helpNamesEveryKeyOfTheTable_data()
+{
+    QTest::addColumn<QString>("key");      // as the help says it, without Shift
+    QTest::addColumn<bool>("shifted");
+    for (const Keys::Binding &binding : Keys::bindings())
+        if (binding.board && !binding.keypadOnly)
+            QTest::addRow("%s", qPrintable(Keys::nameOf(binding)))
+                << BoardReview::spokenKey({binding.key, false, binding.board, {}}) << binding.shifted;
+}
+
+// A key rebound in the table, or a command the help forgets, leaves a key
+// the player is never told of: each key of the board is named in a
+// sentence of the help, with Shift where it takes Shift.
+void BoardReviewTest::helpNamesEveryKeyOfTheTable()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, shifted);
+    const QString help = BoardReview::spoken(Game(), 0, Request::Keys);
+    bool named = false;
+    for (const QString &sentence : help.split(u'。'))
+        named = named || (sentence.contains(key) && (!shifted || sentence.contains(u"シフト"_s)));
+    QVERIFY2(named, qPrintable(u"%1%2 is not named in \"%3\""_s.arg(shifted ? u"シフト"_s : QString(), key, help)));
 }
 
 void BoardReviewTest::whatEachKeySays()

@@ -2,7 +2,7 @@
 // corners, the edges and the middle of the board and of the palette, and
 // when a key is at an edge or no move at all.
 
-#include "window/gridcursor.h"
+#include "keys/gridcursor.h"
 
 #include <QTest>
 

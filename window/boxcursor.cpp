@@ -5,10 +5,11 @@
 #include <QPainter>
 #include <QTimer>
 
-BoxCursor::BoxCursor(QWidget *parent, std::vector<PictureBox *> boxes, int columns)
+BoxCursor::BoxCursor(QWidget *parent, std::vector<PictureBox *> boxes, int columns, Keys::Area keysOf)
     : QWidget(parent)
     , m_boxes(std::move(boxes))
     , m_cursor(int(m_boxes.size()), columns)
+    , m_area(keysOf)
 {
     QRect area;
     for (const PictureBox *box : m_boxes)
@@ -37,28 +38,16 @@ void BoxCursor::showMove(int from)
     tellScreenReaderOfFocus();
 }
 
-namespace {
-
-bool isCommandKey(int key)
-{
-    return (key >= Qt::Key_A && key <= Qt::Key_Z) || key == Qt::Key_F1;
-}
-
-} // namespace
-
 void BoxCursor::keyPressEvent(QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const auto key = Qt::Key(event->key());
-    const bool plain = modifiers == Qt::NoModifier;
-    const bool shiftedCommand = modifiers == Qt::ShiftModifier && isCommandKey(key) && key != Qt::Key_T;
-    if (!plain && !shiftedCommand) {
+    const std::optional<Keys::Given> given = Keys::commandOf(m_area, Qt::Key(event->key()), event->modifiers());
+    if (!given) {
         QWidget::keyPressEvent(event);
         return;
     }
     const bool ringWasShown = ringShown();
     const int from = current();
-    const GridCursor::Step step = m_cursor.press(key);
+    const GridCursor::Step step = m_cursor.step(given->command);
     if (ringShown() != ringWasShown)
         update(ringPlace(current()));
     switch (step.kind) {
@@ -68,18 +57,11 @@ void BoxCursor::keyPressEvent(QKeyEvent *event)
     case GridCursor::Step::Kind::AtEdge: emit edgeReached(step.edge); return;
     case GridCursor::Step::Kind::NotAMove: break;
     }
-    switch (key) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: emit activated(current()); break;
-    case Qt::Key_T: emit timeAsked(); break;
-    default:
-        if (key >= Qt::Key_1 && key <= Qt::Key_9)
-            emit symbolKeyPressed(key - Qt::Key_0);
-        else if (isCommandKey(key))
-            emit commandKeyPressed(key, !plain);
-        else
-            QWidget::keyPressEvent(event);
+    switch (given->command) {
+    case Keys::Command::Activate: emit activated(current()); break;
+    case Keys::Command::Pick: emit symbolKeyPressed(given->digit); break;
+    case Keys::Command::Time: emit timeAsked(); break;
+    default: emit commanded(given->command);
     }
 }
 

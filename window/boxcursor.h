@@ -1,7 +1,7 @@
 #pragma once
 
 #include "window/controls.h"
-#include "window/gridcursor.h"
+#include "keys/gridcursor.h"
 
 #include <QWidget>
 
@@ -13,17 +13,16 @@
 // only while it has the keyboard focus and a key has been used, so a mouse
 // player never sees it.
 //
-// Arrow keys move the cursor and stop at the edges, telling so; Home and End
-// go to the ends of the row. Space or Return asks for the box under the
-// cursor to be clicked; the keys 1 to 9 (main row or keypad) ask for that
-// symbol; T asks for the time, which a screen reader then reads. Other
-// letters and F1, with or without Shift, are handed on as commands (the
-// board's review keys); Caps Lock does not change them.
+// It takes the keys the key table gives its area (keys/keytable.h): the
+// moves move the cursor and stop at the edges, telling so; Activate asks for
+// the box under the cursor to be clicked; Pick for the digit's symbol; Time
+// for the time, which a screen reader then reads. Any other command (the
+// board's review keys) is handed on; Caps Lock does not change them.
 class BoxCursor : public QWidget
 {
     Q_OBJECT
 public:
-    BoxCursor(QWidget *parent, std::vector<PictureBox *> boxes, int columns);
+    BoxCursor(QWidget *parent, std::vector<PictureBox *> boxes, int columns, Keys::Area area);
 
     const std::vector<PictureBox *> &boxes() const { return m_boxes; }
     int current() const { return m_cursor.current(); }
@@ -37,7 +36,7 @@ signals:
     void activated(int index);
     void symbolKeyPressed(int symbol);
     void timeAsked();
-    void commandKeyPressed(Qt::Key key, bool shifted);
+    void commanded(Keys::Command command);
     // A key would have taken the cursor past this edge: it stayed.
     void edgeReached(Qt::Edge edge);
 
@@ -54,4 +53,5 @@ private:
 
     std::vector<PictureBox *> m_boxes;
     GridCursor m_cursor;
+    Keys::Area m_area;
 };

@@ -73,8 +73,8 @@ GameWindow::GameWindow()
 // number and Return starts a game, since the number box has the focus.
 void GameWindow::createKeyboardCursors()
 {
-    boardCursor = new BoxCursor(this, {cells.begin(), cells.end()}, PuzzleBook::GridSide);
-    paletteCursor = new BoxCursor(this, {palette.begin(), palette.end()}, SymbolCount);
+    boardCursor = new BoxCursor(this, {cells.begin(), cells.end()}, PuzzleBook::GridSide, Keys::Area::Board);
+    paletteCursor = new BoxCursor(this, {palette.begin(), palette.end()}, SymbolCount, Keys::Area::Palette);
     mistakesBox->setFocusPolicy(Qt::ClickFocus);
     timeBox->setFocusPolicy(Qt::ClickFocus);
     QWidget *const readingOrder[] = {boardCursor, puzzleNumberBox, stepUpButton, stepDownButton,
@@ -231,22 +231,23 @@ void GameWindow::connectControls()
     connect(paletteCursor, &BoxCursor::activated, this, pick);
     for (const BoxCursor *cursor : {boardCursor, paletteCursor})
         connect(cursor, &BoxCursor::symbolKeyPressed, this, [pick](int symbol) { pick(symbol - 1); });
-    connect(boardCursor, &BoxCursor::commandKeyPressed, this, &GameWindow::letterPressedOnBoard);
+    connect(boardCursor, &BoxCursor::commanded, this, &GameWindow::commandOnBoard);
 }
 
 // N and Shift+N move the cursor to the next or previous empty cell, which
-// a screen reader then says as after any move; every other letter only has
-// something said.
-void GameWindow::letterPressedOnBoard(Qt::Key key, bool shifted)
+// a screen reader then says as after any move; every other review key only
+// has something said.
+void GameWindow::commandOnBoard(Keys::Command command)
 {
-    if (key == Qt::Key_N) {
-        const std::optional<int> cell = m_game.nextEmpty(boardCursor->current(), shifted ? -1 : 1);
+    if (command == Keys::Command::NextEmpty || command == Keys::Command::PreviousEmpty) {
+        const int step = command == Keys::Command::NextEmpty ? 1 : -1;
+        const std::optional<int> cell = m_game.nextEmpty(boardCursor->current(), step);
         if (cell && *cell != boardCursor->current()) {
             boardCursor->moveTo(*cell);
             return;
         }
     }
-    emit reviewKeyPressed(key, shifted);
+    emit reviewKeyPressed(command);
 }
 
 // ---- the moves ----

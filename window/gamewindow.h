@@ -92,10 +92,10 @@ signals:
     void cellPlayed(int cell, Game::Outcomes outcome);
     void numberStepped(double number);
     void answerToggled();
-    // A letter or F1 on the board that moved nothing (N and Shift+N move
-    // to the next or previous empty cell, and come here only when there is
+    // A review key on the board that moved nothing (N and Shift+N move to
+    // the next or previous empty cell, and come here only when there is
     // none): a screen reader answers it.
-    void reviewKeyPressed(Qt::Key key, bool shifted);
+    void reviewKeyPressed(Keys::Command command);
 
 private:
     TextBox *&textBoxSlot(WindowLayout::TextBoxName name);
@@ -106,7 +106,7 @@ private:
     void createTextBoxesAndButtons();
     void createKeyboardCursors();
     void connectControls();
-    void letterPressedOnBoard(Qt::Key key, bool shifted);
+    void commandOnBoard(Keys::Command command);
     void showSteppedNumber(const QString &number);
 
     Picture pictureOf(const Game::Symbol &symbol) const;

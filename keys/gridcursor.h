@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keys/keytable.h"
+
 #include <Qt>
 
 // Where the keyboard stands on a grid of boxes, as a plain value: the box
@@ -24,10 +26,12 @@ public:
         friend bool operator==(const Step &, const Step &) = default;
     };
 
-    // A key pressed with the cursor on the grid: an arrow moves one box and
-    // stops at the edges, Home and End go to the ends of the row. Any key
-    // counts as using the keyboard.
+    // A key pressed with the cursor on the grid, as the key table has it:
+    // an arrow moves one box and stops at the edges, Home and End go to the
+    // ends of the row. Any key counts as using the keyboard.
     Step press(Qt::Key key);
+    // A command of the key table: a move, or no move at all.
+    Step step(Keys::Command command);
     // Reaching the grid by Tab is using the keyboard too.
     void useKeyboard() { m_keyUsed = true; }
     // Straight to a box, as the board's jumps to an empty cell go.
