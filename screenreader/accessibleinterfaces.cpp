@@ -19,19 +19,22 @@ const GameWindow *gameWindowOf(const QWidget *widget)
 bool inTree(const QWidget *widget)
 {
     const auto *box = qobject_cast<const PictureBox *>(widget);
-    return !box || box->role() == PictureBox::Role::Swatch;
+    if (!box)
+        return true;
+    // Cells and palette boxes are found inside the board and the palette.
+    switch (box->role()) {
+    case PictureBox::Role::Swatch: return true;
+    case PictureBox::Role::Decoration:
+    case PictureBox::Role::Cell:
+    case PictureBox::Role::PaletteBox: return false;
+    }
+    return false;
 }
 
 bool isCaption(const QWidget *widget)
 {
     const auto *label = qobject_cast<const Label *>(widget);
     return label && label->kind() == Label::Kind::Caption && qobject_cast<const GameWindow *>(widget->parentWidget());
-}
-
-bool isAnswerButton(const QWidget *widget)
-{
-    const GameWindow *window = gameWindowOf(widget);
-    return window && widget == window->answerButton;
 }
 
 // Something a screen reader finds that no widget stands for, inside the
@@ -432,7 +435,7 @@ QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
         return new AccessibleAnnouncer(announcer);
     if (auto *bar = qobject_cast<NewsBar *>(object))
         return new QAccessibleWidget(bar, QAccessible::StatusBar);
-    if (auto *button = qobject_cast<QPushButton *>(object); button && isAnswerButton(button))
+    if (auto *button = qobject_cast<AnswerButton *>(object))
         return new AccessibleAnswerButton(button);
     if (auto *label = qobject_cast<Label *>(object); label && isCaption(label))
         return new AccessibleCaption(label);

@@ -113,14 +113,27 @@ bool isTextChange(QAccessible::Event type)
     }
 }
 
+// The handler this one stands in front of, or none for Qt's own.
+QAccessible::UpdateHandler handlerBehind = nullptr;
+
+// Qt's own handling offers no public call: it runs only while no handler
+// is installed, so the chain steps aside for the one event and comes back
+// as it was, with whatever stands in front of this handler.
+void qtsOwnHandling(QAccessibleEvent *event)
+{
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(installed);
+}
+
 void passAllButClockRewrites(QAccessibleEvent *event)
 {
     if (!reachesScreenReaders(event))
         return;
-    // Qt's own handling, which this one stands in front of.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(passAllButClockRewrites);
+    if (handlerBehind)
+        handlerBehind(event);
+    else
+        qtsOwnHandling(event);
 }
 
 } // namespace
@@ -137,10 +150,9 @@ bool reachesScreenReaders(const QAccessibleEvent *event)
 void makeReadableByScreenReaders(GameWindow &window)
 {
     installAccessibleInterfaces();
-    QAccessible::installUpdateHandler(passAllButClockRewrites);
-    // Which interface the answer button gets depends on the window's
-    // members, set once the window was built: one made before is dropped.
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(window.answerButton)));
+    // Once, in front of whichever handler was there.
+    static const QAccessible::UpdateHandler behind = QAccessible::installUpdateHandler(passAllButClockRewrites);
+    handlerBehind = behind;
     nameControls(window);
     followAnswerView(window);
     tellNews(window, new Announcer(&window));

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 // What a picture box shows: a background colour with a picture, unscaled at
 // the top left of the inner area and clipped to it, over it.
@@ -81,6 +82,15 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+};
+
+// The button that shows and hides the answer: a class of its own, so that
+// what a screen reader makes of it (a toggle) follows from its type.
+class AnswerButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
 };
 
 // A fixed text; the game rewrites only the message label's caption.

@@ -189,7 +189,7 @@ void GameWindow::createTextBoxesAndButtons()
         textBoxSlot(row.control) = box;
     }
     for (const ButtonRow &row : buttonRows()) {
-        auto *button = new QPushButton(this);
+        QPushButton *button = row.control == ButtonName::Answer ? new AnswerButton(this) : new QPushButton(this);
         button->setGeometry(row.place);
         button->setText(row.caption);
         button->setFont(windowFont(row.font));
