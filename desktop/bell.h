@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 class EventSound;
 
@@ -18,8 +19,15 @@ public:
     // the mistake, and the ring stays silent.
     static constexpr std::chrono::milliseconds displayBellDeadline{250};
 
+    // What sounds one of the sound theme's events, named as the sound
+    // naming names it: a play that says whether it could be heard.
+    using ThemeEvent = std::function<std::function<bool()>(const std::string &eventId)>;
+    // The desktop's sound theme, through libcanberra.
+    static std::function<bool()> desktopThemeEvent(const std::string &eventId);
+
     explicit Bell(std::function<void()> displayBell,
-                  std::chrono::milliseconds answerDeadline = displayBellDeadline);
+                  std::chrono::milliseconds answerDeadline = displayBellDeadline,
+                  ThemeEvent themeEvent = desktopThemeEvent);
     ~Bell();
     Bell(const Bell &) = delete;
     Bell &operator=(const Bell &) = delete;
@@ -29,5 +37,6 @@ public:
 private:
     std::function<void()> m_displayBell;
     std::chrono::milliseconds m_answerDeadline;
+    ThemeEvent m_themeEvent;
     std::unique_ptr<EventSound> m_sound; // made on the first ring
 };

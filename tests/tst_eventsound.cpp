@@ -81,6 +81,7 @@ private slots:
     void theThemeSoundSaysWhenItCannotBeHeard_data();
     void theThemeSoundSaysWhenItCannotBeHeard();
     void anUnheardThemeBellRingsTheDisplayBell();
+    void theBellAsksTheThemeForItsBell();
 };
 
 void EventSoundTest::initTestCase()
@@ -257,6 +258,23 @@ void EventSoundTest::anUnheardThemeBellRingsTheDisplayBell()
     QTRY_COMPARE_WITH_TIMEOUT(displayBells, 1, patienceMs);
     bell.ring();
     QTRY_COMPARE_WITH_TIMEOUT(displayBells, 2, patienceMs);
+}
+
+// The theme's "bell" is the sound the desktop's bell settings and the
+// player's volume control know as the bell; another event would sound
+// unlike every other program's beep.
+void EventSoundTest::theBellAsksTheThemeForItsBell()
+{
+    QStringList asked;
+    std::atomic<int> plays = 0;
+    Bell bell([] {}, dayLongDeadline, [&](const std::string &eventId) {
+        asked << QString::fromStdString(eventId);
+        return std::function<bool()>([&] { ++plays; return true; });
+    });
+    bell.ring();
+    bell.ring();
+    QTRY_COMPARE_WITH_TIMEOUT(plays.load(), 2, patienceMs);
+    QCOMPARE(asked, QStringList{QStringLiteral("bell")});
 }
 
 QTEST_MAIN(EventSoundTest)

@@ -72,6 +72,8 @@ private slots:
     void doubleClickOnACellIsJudgedOnce();
     void puzzle2AfterAPuzzle1Pick();
     void pressReleasedElsewherePlacesTheSymbolJudged();
+    void onlyTheLeftButtonClicksACell_data();
+    void onlyTheLeftButtonClicksACell();
     void answerView_data();
     void answerView();
     void stepButtonsRewriteTheNumberBox();
@@ -249,6 +251,30 @@ void PlayTest::pressReleasedElsewherePlacesTheSymbolJudged()
     QCOMPARE(w.beeps, 0);
     QCOMPARE(w.window.cells[cell]->face(),
              (Face{Colours::Symbols[symbol - 1], w.window.puzzle1Symbols[symbol - 1]->picture()}));
+}
+
+void PlayTest::onlyTheLeftButtonClicksACell_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("places");
+    QTest::newRow("the left button places the symbol picked") << Qt::LeftButton << true;
+    QTest::newRow("the right button places nothing") << Qt::RightButton << false;
+    QTest::newRow("the middle button places nothing") << Qt::MiddleButton << false;
+}
+
+void PlayTest::onlyTheLeftButtonClicksACell()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, places);
+    const PuzzleBook::Puzzle &p = PuzzleBook::puzzle1();
+    PlayFixture w;
+    w.setUp(u"1"_s);
+    const int cell = firstCell(p, false);
+    const int symbol = p.solution[cell];
+    w.pick(symbol);
+    w.clickAt(w.centreOf(w.window.cells[cell]), button);
+    QCOMPARE(w.window.cells[cell]->background(), places ? Colours::Symbols[symbol - 1] : Colours::EmptyCell);
+    QCOMPARE(w.beeps, 0);
 }
 
 void PlayTest::answerView_data()
