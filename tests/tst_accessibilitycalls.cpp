@@ -193,8 +193,8 @@ void AccessibilityCallsTest::callsAreJudged()
     call.setArguments(arguments);
     const AccessibilityCallVerdict verdict =
         judgeAccessibilityCall(call, desktop.target(target), bridgeShapes());
-    QVERIFY2(verdict.kind == kind, qPrintable(u"%1 (%2)"_s.arg(QString::fromLatin1(QTest::toString(verdict.kind)),
-                                                                verdict.why)));
+    const std::unique_ptr<char[]> got(QTest::toString(verdict.kind));
+    QVERIFY2(verdict.kind == kind, qPrintable(u"%1 (%2)"_s.arg(QString::fromLatin1(got.get()), verdict.why)));
     if (!error.isEmpty())
         QCOMPARE(verdict.error, u"org.freedesktop.DBus.Error."_s + error);
 }

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 using TextUnits::Unit;
 
@@ -16,6 +18,16 @@ char *toString(const Unit &unit)
     return qstrdup(QByteArray("[" + QByteArray::number(unit.start) + ", " + QByteArray::number(unit.end) + ")"));
 }
 } // namespace QTest
+
+namespace {
+
+QString described(const Unit &unit)
+{
+    const std::unique_ptr<char[]> text(QTest::toString(unit));
+    return QString::fromLatin1(text.get());
+}
+
+} // namespace
 
 class TextUnitsTest : public QObject
 {
@@ -92,8 +104,7 @@ void TextUnitsTest::everyOffsetIsAnsweredWithinTheText()
             for (const Unit unit : {TextUnits::unitAt(text, offset, type), TextUnits::unitBefore(text, offset, type),
                                     TextUnits::unitAfter(text, offset, type)}) {
                 const bool inside = unit == Unit{} || (0 <= unit.start && unit.start < unit.end && unit.end <= text.size());
-                QVERIFY2(inside, qPrintable(u"offset %1, boundary %2 gave %3"_s.arg(offset).arg(int(type)).arg(
-                                     QString::fromLatin1(QTest::toString(unit)))));
+                QVERIFY2(inside, qPrintable(u"offset %1, boundary %2 gave %3"_s.arg(offset).arg(int(type)).arg(described(unit))));
             }
             const Unit at = TextUnits::unitAt(text, offset, type);
             QVERIFY2((at != Unit{}) == (offset >= 0 && offset <= text.size()),
