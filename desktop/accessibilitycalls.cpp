@@ -122,10 +122,17 @@ const QHash<QString, NumbersCheck> &numbersChecks()
 {
     using A = const QVariantList &;
     using T = QAccessibleInterface *;
+    // The shapes most calls share: an offset first, a range first, or an
+    // action's index first.
+    const NumbersCheck offsetFirst = [](A a, T t) { return offsetInText(intAt(a, 0), t); };
+    const NumbersCheck rangeFirst = [](A a, T t) { return rangeInText(intAt(a, 0), intAt(a, 1), t); };
+    const NumbersCheck actionFirst = [](A a, T t) { return indexBelow(intAt(a, 0), actionCount(t)); };
+    const NumbersCheck boundaryQuery = [](A a, T t) { return unitQuery(a, t, BoundaryKinds); };
+    const NumbersCheck selectionFirst = [](A a, T) { return indexBelow(intAt(a, 0), 1); };
     static const QHash<QString, NumbersCheck> checks{
-        {u"Text.GetTextAtOffset"_s, [](A a, T t) { return unitQuery(a, t, BoundaryKinds); }},
-        {u"Text.GetTextBeforeOffset"_s, [](A a, T t) { return unitQuery(a, t, BoundaryKinds); }},
-        {u"Text.GetTextAfterOffset"_s, [](A a, T t) { return unitQuery(a, t, BoundaryKinds); }},
+        {u"Text.GetTextAtOffset"_s, boundaryQuery},
+        {u"Text.GetTextBeforeOffset"_s, boundaryQuery},
+        {u"Text.GetTextAfterOffset"_s, boundaryQuery},
         {u"Text.GetStringAtOffset"_s, [](A a, T t) { return unitQuery(a, t, GranularityKinds); }},
         {u"Text.GetText"_s,
          [](A a, T t) {
@@ -133,20 +140,20 @@ const QHash<QString, NumbersCheck> &numbersChecks()
              const int end = intAt(a, 1) == -1 ? characterCount(t) : intAt(a, 1);
              return rangeInText(intAt(a, 0), end, t);
          }},
-        {u"Text.GetCharacterAtOffset"_s, [](A a, T t) { return offsetInText(intAt(a, 0), t); }},
-        {u"Text.GetCharacterExtents"_s, [](A a, T t) { return offsetInText(intAt(a, 0), t); }},
-        {u"Text.GetAttributes"_s, [](A a, T t) { return offsetInText(intAt(a, 0), t); }},
-        {u"Text.GetAttributeValue"_s, [](A a, T t) { return offsetInText(intAt(a, 0), t); }},
-        {u"Text.GetAttributeRun"_s, [](A a, T t) { return offsetInText(intAt(a, 0), t); }},
-        {u"Text.SetCaretOffset"_s, [](A a, T t) { return offsetInText(intAt(a, 0), t); }},
-        {u"Text.GetRangeExtents"_s, [](A a, T t) { return rangeInText(intAt(a, 0), intAt(a, 1), t); }},
-        {u"Text.AddSelection"_s, [](A a, T t) { return rangeInText(intAt(a, 0), intAt(a, 1), t); }},
+        {u"Text.GetCharacterAtOffset"_s, offsetFirst},
+        {u"Text.GetCharacterExtents"_s, offsetFirst},
+        {u"Text.GetAttributes"_s, offsetFirst},
+        {u"Text.GetAttributeValue"_s, offsetFirst},
+        {u"Text.GetAttributeRun"_s, offsetFirst},
+        {u"Text.SetCaretOffset"_s, offsetFirst},
+        {u"Text.GetRangeExtents"_s, rangeFirst},
+        {u"Text.AddSelection"_s, rangeFirst},
         {u"Text.SetSelection"_s,
          [](A a, T t) { return firstOf({indexBelow(intAt(a, 0), 1), rangeInText(intAt(a, 1), intAt(a, 2), t)}); }},
-        {u"Text.GetSelection"_s, [](A a, T) { return indexBelow(intAt(a, 0), 1); }},
-        {u"Text.RemoveSelection"_s, [](A a, T) { return indexBelow(intAt(a, 0), 1); }},
-        {u"Text.ScrollSubstringTo"_s, [](A a, T t) { return rangeInText(intAt(a, 0), intAt(a, 1), t); }},
-        {u"Text.ScrollSubstringToPoint"_s, [](A a, T t) { return rangeInText(intAt(a, 0), intAt(a, 1), t); }},
+        {u"Text.GetSelection"_s, selectionFirst},
+        {u"Text.RemoveSelection"_s, selectionFirst},
+        {u"Text.ScrollSubstringTo"_s, rangeFirst},
+        {u"Text.ScrollSubstringToPoint"_s, rangeFirst},
         {u"EditableText.SetTextContents"_s,
          [](A a, T) { return a.at(0).toString().size() <= LongestText ? QString() : u"longer than a box holds"_s; }},
         {u"EditableText.InsertText"_s,
@@ -160,15 +167,15 @@ const QHash<QString, NumbersCheck> &numbersChecks()
                                  ? QString()
                                  : u"length %1 for a text of %2"_s.arg(length).arg(has)});
          }},
-        {u"EditableText.CopyText"_s, [](A a, T t) { return rangeInText(intAt(a, 0), intAt(a, 1), t); }},
-        {u"EditableText.CutText"_s, [](A a, T t) { return rangeInText(intAt(a, 0), intAt(a, 1), t); }},
-        {u"EditableText.DeleteText"_s, [](A a, T t) { return rangeInText(intAt(a, 0), intAt(a, 1), t); }},
-        {u"EditableText.PasteText"_s, [](A a, T t) { return offsetInText(intAt(a, 0), t); }},
-        {u"Action.DoAction"_s, [](A a, T t) { return indexBelow(intAt(a, 0), actionCount(t)); }},
-        {u"Action.GetName"_s, [](A a, T t) { return indexBelow(intAt(a, 0), actionCount(t)); }},
-        {u"Action.GetLocalizedName"_s, [](A a, T t) { return indexBelow(intAt(a, 0), actionCount(t)); }},
-        {u"Action.GetDescription"_s, [](A a, T t) { return indexBelow(intAt(a, 0), actionCount(t)); }},
-        {u"Action.GetKeyBinding"_s, [](A a, T t) { return indexBelow(intAt(a, 0), actionCount(t)); }},
+        {u"EditableText.CopyText"_s, rangeFirst},
+        {u"EditableText.CutText"_s, rangeFirst},
+        {u"EditableText.DeleteText"_s, rangeFirst},
+        {u"EditableText.PasteText"_s, offsetFirst},
+        {u"Action.DoAction"_s, actionFirst},
+        {u"Action.GetName"_s, actionFirst},
+        {u"Action.GetLocalizedName"_s, actionFirst},
+        {u"Action.GetDescription"_s, actionFirst},
+        {u"Action.GetKeyBinding"_s, actionFirst},
         {u"Accessible.GetChildAtIndex"_s, [](A a, T t) { return indexBelow(intAt(a, 0), t->childCount()); }},
     };
     return checks;
