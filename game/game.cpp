@@ -7,8 +7,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString MistakeLimitMessage = u"お手つきは１０回までです。"_s;
-const QString LostMessage = u"お手つきを１０回したのでやり直しです。"_s;
+const QString MistakeLimitMessage = u"お手つきは%1回までです。"_s.arg(fullWidthForm(Game::MistakeLimit));
+const QString LostMessage = u"お手つきを%1回したのでやり直しです。"_s.arg(fullWidthForm(Game::MistakeLimit));
 const QString SolvedMessageStart = u"正解です。時間は"_s;
 const QString SolvedMessageEnd = u"でした。"_s;
 

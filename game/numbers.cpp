@@ -45,6 +45,15 @@ QString signedField(qint64 value)
     return value < 0 ? QString::number(value) : u' ' + QString::number(value);
 }
 
+QString fullWidthForm(qint64 value)
+{
+    QString text = QString::number(value);
+    for (QChar &c : text)
+        if (c.isDigit())
+            c = QChar(u'０' + (c.unicode() - u'0'));
+    return text;
+}
+
 QString formatTime(qint64 seconds)
 {
     const qint64 h = floorDiv(seconds, 3600);

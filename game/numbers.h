@@ -18,6 +18,10 @@ QString signedField(qint64 value);
 // 0.1 + 1 reads "1.1" and 150 reads "150".
 QString plainForm(double value);
 
+// A count in full-width digits, as the window's captions write numbers:
+// "１０" for 10.
+QString fullWidthForm(qint64 value);
+
 // Reads the number box: a decimal number with optional sign, fraction and
 // exponent, blanks around it allowed, full-width digits and signs taken as
 // their ASCII forms. Anything else is no number.

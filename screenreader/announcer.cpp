@@ -1,9 +1,9 @@
 #include "screenreader/announcer.h"
 
+#include "speech/spokennews.h"
+
 #include <QAccessible>
 #include <QTimer>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -44,7 +44,7 @@ void Announcer::announce(const QString &news)
 
 void Announcer::sayWhatWasTold()
 {
-    m_news = m_told.join(u"　"_s);
+    m_news = SpokenNews::joinedNews(m_told);
     m_told.clear();
     // Appearing is what a reader says; the name it reads is the news.
     hide();

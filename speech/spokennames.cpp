@@ -1,8 +1,9 @@
 #include "speech/spokennames.h"
 
 #include "speech/spokennews.h"
+#include "speech/vocabulary.h"
 
-using namespace Qt::StringLiterals;
+using namespace Vocabulary;
 
 namespace SpokenNames {
 
@@ -10,7 +11,7 @@ QString cell(const Game &game, int index)
 {
     if (game.answerShown())
         if (const std::optional<Game::Symbol> answer = game.answerAt(index))
-            return SpokenNews::place(index) + u" かいとう "_s + SpokenNews::symbol(answer);
+            return QStringList{SpokenNews::place(index), Answer, SpokenNews::symbol(answer)}.join(Gap);
     return SpokenNews::cell(index, game.symbolAt(index));
 }
 
@@ -21,24 +22,43 @@ QString paletteBox(const Game &game, int index)
 
 QString swatch(const Game &game)
 {
-    return u"せんたくした もじ "_s + (game.picked() ? SpokenNews::pick(game) : u"なし"_s);
+    return QStringList{Swatch, game.picked() ? SpokenNews::pick(game) : Nothing}.join(Gap);
 }
 
 QString control(Control control)
 {
     switch (control) {
-    case Control::PuzzleNumberBox: return u"もんだいばんごう"_s;
-    case Control::MistakesBox: return u"おてつき かいすう"_s;
-    case Control::TimeBox: return u"じかん"_s;
-    case Control::StepUpButton: return u"もんだいばんごうを ふやす"_s;
-    case Control::StepDownButton: return u"もんだいばんごうを へらす"_s;
-    case Control::SetUpButton: return u"もんだいセット"_s;
-    case Control::AnswerButton: return u"かいとうを みる"_s;
-    case Control::Board: return u"ばんめん"_s;
-    case Control::Palette: return u"しようする ことわざ"_s;
+    case Control::PuzzleNumberBox: return PuzzleNumberBox;
+    case Control::MistakesBox: return MistakesBox;
+    case Control::TimeBox: return TimeBox;
+    case Control::StepUpButton: return StepUpButton;
+    case Control::StepDownButton: return StepDownButton;
+    case Control::SetUpButton: return SetUpButton;
+    case Control::AnswerButton: return AnswerButton;
+    case Control::Board: return Board;
+    case Control::Palette: return Palette;
     case Control::Captions: break;
     }
-    return u"あんない"_s;
+    return Captions;
+}
+
+std::optional<QString> caption(Caption caption)
+{
+    switch (caption) {
+    case Caption::PuzzleNumber: return PuzzleNumberCaption;
+    case Caption::Palette: return Palette;
+    case Caption::Mistakes: return said(MistakesCaption, MistakesBox);
+    case Caption::Swatch: return Swatch;
+    case Caption::Rules: return RulesCaption;
+    case Caption::Time: return TimeBox;
+    case Caption::Book: return BookCaption;
+    case Caption::Feedback: return FeedbackCaption;
+    case Caption::Terms: return TermsCaption;
+    case Caption::Corner:
+    case Caption::Title:
+    case Caption::Contact: break;
+    }
+    return std::nullopt;
 }
 
 } // namespace SpokenNames

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The names a screen reader gives the window's controls, in Japanese,
 // computed from the game value alone: each cell by its row, column and what
 // it shows ("3ぎょう 5れつ 暑 あつ", "3ぎょう 5れつ くうらん"), each palette box by its
@@ -34,5 +36,24 @@ enum class Control {
     Captions, // the window's fixed texts, gathered in one panel
 };
 QString control(Control control);
+
+// The window's fixed captions, which a reader finds in the captions' panel.
+enum class Caption {
+    PuzzleNumber, // 第 [ ] 問, around the number box
+    Palette,
+    Mistakes,     // お手つき回数 [ ] 回, around the mistakes box
+    Swatch,
+    Rules,
+    Time,
+    Corner,
+    Title,
+    Book,
+    Contact,
+    Feedback,
+    Terms,
+};
+// A caption as a reader says it, in kana with ASCII digits; none for a
+// caption a reader reads as it is shown (no kanji, no full-width digits).
+std::optional<QString> caption(Caption caption);
 
 } // namespace SpokenNames

@@ -2,10 +2,11 @@
 
 #include "game/numbers.h"
 #include "speech/symbolnames.h"
+#include "speech/vocabulary.h"
 
 #include <QStringList>
 
-using namespace Qt::StringLiterals;
+using namespace Vocabulary;
 
 namespace SpokenNews {
 namespace {
@@ -14,8 +15,8 @@ namespace {
 QString timeInWords(qint64 seconds)
 {
     const qint64 hours = seconds / 3600;
-    const QString minutesAndSeconds = u"%1ふん %2びょう"_s.arg(seconds / 60 % 60).arg(seconds % 60);
-    return hours > 0 ? u"%1じかん "_s.arg(hours) + minutesAndSeconds : minutesAndSeconds;
+    const QString minutesAndSeconds = said(MinutesAndSeconds, seconds / 60 % 60, seconds % 60);
+    return hours > 0 ? said(Hours, hours, minutesAndSeconds) : minutesAndSeconds;
 }
 
 // Why a mistake was made, where it is not plain that the symbol was wrong:
@@ -23,29 +24,35 @@ QString timeInWords(qint64 seconds)
 QString whyAMistake(const Game &game, int cell)
 {
     if (game.symbolAt(cell))
-        return place(cell) + u"は もう うまっています。"_s;
+        return said(AlreadyFilled, place(cell));
     if (!game.picked())
-        return u"もじを えらんでいません。"_s;
+        return NothingPicked;
     return QString();
 }
 
-QString joined(const QStringList &parts)
+// Words said one after another: a name and what it holds.
+QString inARow(const QString &first, const QString &second)
 {
-    QStringList said = parts;
-    said.removeAll(QString());
-    return said.join(u"　"_s);
+    return first + Gap + second;
 }
 
 } // namespace
 
+QString joinedNews(const QStringList &parts)
+{
+    QStringList told = parts;
+    told.removeAll(QString());
+    return told.join(Pause);
+}
+
 QString emptyWord()
 {
-    return u"くうらん"_s;
+    return Empty;
 }
 
 QString place(int index)
 {
-    return u"%1ぎょう %2れつ"_s.arg(PuzzleBook::rowOf(index) + 1).arg(PuzzleBook::colOf(index) + 1);
+    return said(Place, PuzzleBook::rowOf(index) + 1, PuzzleBook::colOf(index) + 1);
 }
 
 QString symbol(const std::optional<Game::Symbol> &symbol)
@@ -55,12 +62,12 @@ QString symbol(const std::optional<Game::Symbol> &symbol)
 
 QString cell(int index, const std::optional<Game::Symbol> &shown)
 {
-    return place(index) + u' ' + (shown ? symbol(shown) : emptyWord());
+    return inARow(place(index), shown ? symbol(shown) : emptyWord());
 }
 
 QString numberedSymbol(const Game::Symbol &shown)
 {
-    return u"%1 "_s.arg(shown.number) + symbol(shown);
+    return inARow(QString::number(shown.number), symbol(shown));
 }
 
 QString pick(const Game &game)
@@ -73,73 +80,71 @@ QString cellPlayed(const Game &game, int index, Game::Outcomes outcome)
     // A click the game did not take: say why nothing happened.
     if (!outcome)
         return !game.puzzleLaidOut() ? noPuzzleYet()
-             : game.answerShown()    ? u"かいとうの ひょうじちゅうは おけません。もういちど かいとうを みるで かくせます。"_s
+             : game.answerShown()    ? said(NotWhileAnswerShown, AnswerButton)
                                      : QString();
-    QStringList said;
+    QStringList told;
     if (outcome & Game::Outcome::Placed)
-        said << cell(index, game.symbolAt(index));
+        told << cell(index, game.symbolAt(index));
     if (outcome & Game::Outcome::Mistake)
-        said << whyAMistake(game, index) << u"おてつき %1かい"_s.arg(game.mistakes());
+        told << whyAMistake(game, index) << said(MistakeCount, game.mistakes());
     if (outcome & (Game::Outcome::Lost | Game::Outcome::Solved))
-        said << message(game);
-    return joined(said);
+        told << message(game);
+    return joinedNews(told);
 }
 
 QString setUp(const Game &game)
 {
     const std::optional<double> number = game.setUpNumber();
-    QString what = u"もんだいばんごうが かずでは ありません。"_s;
-    if (number) {
-        const bool laidOut = PuzzleBook::puzzleNumbered(number) != nullptr;
-        what = u"だい%1もん"_s.arg(plainForm(*number)) + (laidOut ? u"を ならべました。"_s : u"は ありません。"_s);
-    }
-    return joined({what, message(game)});
+    QString what = said(NotANumber, PuzzleNumberBox);
+    if (number)
+        what = said(PuzzleBook::puzzleNumbered(number) ? PuzzleLaidOut : NoSuchPuzzle, plainForm(*number));
+    return joinedNews({what, message(game)});
 }
 
 QString puzzleNumber(double number)
 {
-    return u"もんだいばんごう "_s + plainForm(number);
+    return inARow(PuzzleNumberBox, plainForm(number));
 }
 
 QString answerShown(const Game &game)
 {
-    return game.answerShown() ? u"かいとうを ひょうじしました。"_s : u"かいとうを かくしました。"_s;
+    return game.answerShown() ? AnswerShown : AnswerHidden;
 }
 
 QString time(const Game &game)
 {
     const qint64 seconds = game.elapsedSeconds();
     if (seconds < 0)
-        return u"じかん とまっています"_s;
-    return u"じかん "_s + timeInWords(seconds) + (game.clockRunning() ? QString() : u" とまっています"_s);
+        return inARow(TimeBox, ClockStopped);
+    const QString time = inARow(TimeBox, timeInWords(seconds));
+    return game.clockRunning() ? time : inARow(time, ClockStopped);
 }
 
 QString edge(Qt::Edge edge)
 {
     switch (edge) {
-    case Qt::LeftEdge: return u"ひだりはしです。"_s;
-    case Qt::RightEdge: return u"みぎはしです。"_s;
-    case Qt::TopEdge: return u"うえはしです。"_s;
+    case Qt::LeftEdge: return LeftEdge;
+    case Qt::RightEdge: return RightEdge;
+    case Qt::TopEdge: return TopEdge;
     case Qt::BottomEdge: break;
     }
-    return u"したはしです。"_s;
+    return BottomEdge;
 }
 
 QString message(const Game &game)
 {
     switch (game.messageShown()) {
     case Game::Message::None: break;
-    case Game::Message::MistakeLimit: return u"おてつきは %1かいまでです。"_s.arg(Game::MistakeLimit);
-    case Game::Message::Lost: return u"おてつきを %1かい したので やりなおしです。"_s.arg(Game::MistakeLimit);
-    case Game::Message::Solved:
-        return u"せいかいです。じかんは "_s + timeInWords(game.elapsedSeconds()) + u" でした。"_s;
+    case Game::Message::MistakeLimit: return said(MistakeLimitMessage, Game::MistakeLimit);
+    case Game::Message::Lost: return said(LostMessage, Game::MistakeLimit);
+    case Game::Message::Solved: return said(SolvedMessage, timeInWords(game.elapsedSeconds()));
     }
     return QString();
 }
 
 QString noPuzzleYet()
 {
-    return u"まだ もんだいが ならんでいません。もんだいセットで はじめます。"_s;
+    return said(NoPuzzleYet, SetUpButton);
 }
 
 } // namespace SpokenNews

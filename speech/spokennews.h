@@ -3,6 +3,7 @@
 #include "game/game.h"
 
 #include <QString>
+#include <QStringList>
 
 // What a screen reader says of each thing that happens in a game, in
 // Japanese, computed from the game value alone. Each symbol is said by its
@@ -14,6 +15,10 @@
 // where the window writes them full-width: that voice drops full-width
 // digits.
 namespace SpokenNews {
+
+// Pieces of news told together, said as one with a pause between them
+// (empty pieces left out).
+QString joinedNews(const QStringList &parts);
 
 // Where a cell is: "1ぎょう 2れつ" for the top row's second cell.
 QString place(int cell);

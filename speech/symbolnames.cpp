@@ -1,5 +1,7 @@
 #include "speech/symbolnames.h"
 
+#include "speech/vocabulary.h"
+
 #include <array>
 #include <utility>
 
@@ -21,6 +23,17 @@ constexpr std::array<std::pair<char16_t, std::u16string_view>, 8> KanjiReadings{
 bool isHiragana(char16_t c) { return c >= u'\u3041' && c <= u'\u309F'; }
 bool isKatakana(char16_t c) { return c >= u'\u30A1' && c <= u'\u30FF'; }
 
+std::u16string_view viewOf(QStringView word)
+{
+    return {word.utf16(), size_t(word.size())};
+}
+
+// Two words said one after another.
+std::u16string inARow(std::u16string_view first, std::u16string_view second)
+{
+    return std::u16string(first) + std::u16string(viewOf(Vocabulary::Gap)) + std::u16string(second);
+}
+
 } // namespace
 
 std::u16string_view kanjiReading(char16_t kanji)
@@ -35,9 +48,9 @@ std::u16string spokenSymbolName(char16_t symbol)
 {
     const std::u16string character(1, symbol);
     if (isHiragana(symbol))
-        return u"ひらがなの " + character;
+        return inARow(viewOf(Vocabulary::Hiragana), character);
     if (isKatakana(symbol))
-        return u"カタカナの " + character;
+        return inARow(viewOf(Vocabulary::Katakana), character);
     const std::u16string_view reading = kanjiReading(symbol);
-    return reading.empty() ? character : character + u" " + std::u16string(reading);
+    return reading.empty() ? character : inARow(character, reading);
 }

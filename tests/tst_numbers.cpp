@@ -12,6 +12,8 @@ class NumbersTest : public QObject
 private slots:
     void timeTextOfSeconds_data();
     void timeTextOfSeconds();
+    void fullWidthFormOfCount_data();
+    void fullWidthFormOfCount();
     void plainFormOfNumber_data();
     void plainFormOfNumber();
     void readingTheNumberBox_data();
@@ -39,6 +41,24 @@ void NumbersTest::timeTextOfSeconds()
     QFETCH(qint64, seconds);
     QFETCH(QString, text);
     QCOMPARE(formatTime(seconds), text);
+}
+
+void NumbersTest::fullWidthFormOfCount_data()
+{
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the mistake limit") << qint64(10) << u"１０"_s;
+    QTest::newRow("zero") << qint64(0) << u"０"_s;
+    QTest::newRow("every digit") << qint64(1234567890) << u"１２３４５６７８９０"_s;
+}
+
+void NumbersTest::fullWidthFormOfCount()
+{
+    QFETCH(qint64, count);
+    QFETCH(QString, text);
+    QCOMPARE(fullWidthForm(count), text);
+    // What the window writes, the number box reads back.
+    QCOMPARE(readNumber(text), std::optional<double>(double(count)));
 }
 
 void NumbersTest::plainFormOfNumber_data()
