@@ -211,9 +211,13 @@ public:
     {
     }
 
+    // Its spoken form where it has one, else the text it shows.
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? static_cast<QLabel *>(widget())->text() : QAccessibleWidget::text(t);
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString spoken = widget()->accessibleName();
+        return spoken.isEmpty() ? static_cast<QLabel *>(widget())->text() : spoken;
     }
     QAccessibleInterface *parent() const override
     {

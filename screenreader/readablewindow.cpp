@@ -12,9 +12,47 @@
 
 #include <memory>
 
+using SpokenNames::Caption;
 using SpokenNames::Control;
+using WindowLayout::LabelName;
 
 namespace {
+
+// The caption a label of the layout shows; none for the message, which
+// changes.
+std::optional<Caption> captionOf(LabelName label)
+{
+    switch (label) {
+    case LabelName::PuzzleNumber: return Caption::PuzzleNumber;
+    case LabelName::Palette: return Caption::Palette;
+    case LabelName::Mistakes: return Caption::Mistakes;
+    case LabelName::Swatch: return Caption::Swatch;
+    case LabelName::Rules: return Caption::Rules;
+    case LabelName::Time: return Caption::Time;
+    case LabelName::Corner: return Caption::Corner;
+    case LabelName::Title: return Caption::Title;
+    case LabelName::Book: return Caption::Book;
+    case LabelName::Contact: return Caption::Contact;
+    case LabelName::Feedback: return Caption::Feedback;
+    case LabelName::Terms: return Caption::Terms;
+    case LabelName::Message: break;
+    }
+    return std::nullopt;
+}
+
+// The captions keep their kanji on screen and are read in their spoken
+// form; the message label is read as SpokenNews words it, in kana with
+// ASCII digits, whenever the game rewrites it.
+void nameTexts(GameWindow &w)
+{
+    for (const WindowLayout::LabelRow &row : WindowLayout::labelRows())
+        if (const std::optional<Caption> caption = captionOf(row.control))
+            if (const std::optional<QString> spoken = SpokenNames::caption(*caption))
+                w.label(row.control)->setAccessibleName(*spoken);
+    const auto nameMessage = [&w] { w.messageLabel->setAccessibleName(SpokenNews::message(w.game())); };
+    nameMessage();
+    QObject::connect(w.messageLabel, &Label::captionChanged, w.messageLabel, nameMessage);
+}
 
 // Only while a screen reader listens: a player without one pays nothing.
 void tellNameChanged(QObject *object)
@@ -154,6 +192,7 @@ void makeReadableByScreenReaders(GameWindow &window)
     static const QAccessible::UpdateHandler behind = QAccessible::installUpdateHandler(passAllButClockRewrites);
     handlerBehind = behind;
     nameControls(window);
+    nameTexts(window);
     followAnswerView(window);
     tellNews(window, new Announcer(&window));
     sayTheBoxOnReturn(window);

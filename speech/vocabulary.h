@@ -68,7 +68,7 @@ inline const QString PuzzleNumberCaption = u"だい　もん"_s; // the number b
 inline const QString MistakesCaption = u"%1　かい"_s;       // %1: the mistakes box's name
 inline const QString RulesCaption =
     u"Torvenka　ホームページ こうかいばん　ぜん 2もん。ルール。"
-    u"9かける9の ワクに 9この かんじが、たて 9れつ・よこ 9れつ および ふとせんで かこまれた "
+    u"9かける9の ワクに 9この かんじが、たて 9れつ、よこ 9れつ および ふとせんで かこまれた "
     u"3かける3の かく ブロックに、ちょうふく しないように 1もじずつ はいります。"_s;
 inline const QString BookCaption =
     u"Plessim しゅっぱんの たんこうぼん「ことわざ かんじ パズル　Torvenka」"

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <limits>
@@ -25,7 +26,7 @@ QWidget *controlNamed(const GameWindow &g, const QString &name)
         {u"set-up button"_s, g.setUpButton}, {u"step-up button"_s, g.stepUpButton},
         {u"step-down button"_s, g.stepDownButton}, {u"board"_s, g.boardCursor},
         {u"palette"_s, g.paletteCursor},     {u"message"_s, g.messageLabel},
-        {u"title"_s, g.titleLabel},
+        {u"title"_s, g.titleLabel},          {u"mistakes caption"_s, g.mistakesLabel},
         {u"news"_s, g.findChild<Announcer *>()}, {u"news bar"_s, g.findChild<NewsBar *>()},
         {u"answer button"_s, g.answerButton},
     };
@@ -73,6 +74,8 @@ private slots:
     void namesAndRoles_data();
     void namesAndRoles();
     void treeHoldsNoDecorationsAndEveryBoxIsNamed();
+    void everythingAReaderReachesIsSpeakable_data();
+    void everythingAReaderReachesIsSpeakable();
     void captionsLieInOnePanel();
     void theCellUnderTheCursorHasTheReadersFocus();
     void answerButtonSaysWhetherTheAnswerIsShown();
@@ -150,9 +153,19 @@ void AccessibilityTest::namesAndRoles_data()
                                                    << int(QAccessible::StatusBar) << u""_s;
     QTest::newRow("a caption reads as it shows") << u""_s << u"title"_s << u"Torvenka"_s
                                                  << int(QAccessible::StaticText) << u""_s;
+    // The captions and the message keep their kanji on screen; a reader
+    // hears their kana.
+    QTest::newRow("a caption in kanji is read in kana") << u""_s << u"mistakes caption"_s
+                                                        << u"おてつき かいすう　かい"_s
+                                                        << int(QAccessible::StaticText) << u""_s;
+    QTest::newRow("the message after a set-up") << u"Return"_s << u"message"_s << u"おてつきは 10かいまでです。"_s
+                                                << int(QAccessible::StaticText) << u""_s;
     QTest::newRow("the message after a loss") << keysForMistakes(10) << u"message"_s
-                                              << u"お手つきを１０回したのでやり直しです。"_s
+                                              << u"おてつきを 10かい したので やりなおしです。"_s
                                               << int(QAccessible::StaticText) << u""_s;
+    QTest::newRow("the message after the win") << u"Return "_s + solvingClicks(u"tick:65"_s) << u"message"_s
+                                               << u"せいかいです。じかんは 1ふん 5びょう でした。"_s
+                                               << int(QAccessible::StaticText) << u""_s;
 }
 
 void AccessibilityTest::namesAndRoles()
@@ -163,7 +176,7 @@ void AccessibilityTest::namesAndRoles()
     QFETCH(int, role);
     QFETCH(QString, value);
     ReaderFixture w;
-    w.press(keys);
+    w.play(keys);
     QAccessibleInterface *iface = readerOf(w.window, control);
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), name);
@@ -196,6 +209,56 @@ void AccessibilityTest::treeHoldsNoDecorationsAndEveryBoxIsNamed()
     }
     QCOMPARE(cells, GameWindow::CellCount);
     qInfo("%d nodes in the tree", nodes);
+}
+
+// Debian's Japanese voice says each kanji as "Chinese letter" and drops
+// full-width digits: whatever a reader can reach, walking the tree, is
+// named in kana and ASCII digits, a kanji only as a symbol with its reading
+// after it ("暑 あつ"), while the screen keeps its kanji.
+void AccessibilityTest::everythingAReaderReachesIsSpeakable_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("at the start") << u""_s;
+    QTest::newRow("after a set-up") << u"Return pick:3"_s;
+    QTest::newRow("with the answer shown") << u"Return Tab:answer Space"_s;
+    QTest::newRow("after a loss") << keysForMistakes(10);
+    QTest::newRow("after the win") << u"Return "_s + solvingClicks(u"tick:65"_s);
+}
+
+void AccessibilityTest::everythingAReaderReachesIsSpeakable()
+{
+    QFETCH(QString, steps);
+    ReaderFixture w;
+    w.play(steps);
+    w.takeNews();
+    static const QRegularExpression unspeakable(u"[\\x{3400}-\\x{9FFF}\\x{F900}-\\x{FAFF}](?! [ぁ-ゖ])|[０-９]"_s);
+    QList<QAccessibleInterface *> todo{QAccessible::queryAccessibleInterface(&w.window)};
+    int nodes = 0;
+    while (!todo.isEmpty()) {
+        QAccessibleInterface *node = todo.takeFirst();
+        ++nodes;
+        for (int i = 0; i < node->childCount(); ++i)
+            todo << node->child(i);
+        const QString name = node->text(QAccessible::Name);
+        const QString where = u"%1 (%4, role %2, a child of %3)"_s.arg(name).arg(int(node->role()))
+                                  .arg(node->parent() ? node->parent()->text(QAccessible::Name) : u"none"_s,
+                                       node->object() ? QString::fromLatin1(node->object()->metaObject()->className()) : u"no object"_s);
+        // Nameless only where there is nothing to say: a container whose
+        // words are its children's (the news), a label left blank, a point
+        // hidden from the player (where the reader's focus rests while the
+        // window is left).
+        const auto *label = qobject_cast<const QLabel *>(node->object());
+        const bool showsNothing = node->childCount() > 0 || (label && label->text().isEmpty())
+                               || node->state().invisible;
+        QVERIFY2(!name.isEmpty() || showsNothing, qPrintable(u"a nameless node: "_s + where));
+        for (QAccessible::Text text : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+            const QString said = node->text(text);
+            const QRegularExpressionMatch match = unspeakable.match(said);
+            QVERIFY2(!match.hasMatch(),
+                     qPrintable(u"'%1' in \"%2\" of %3"_s.arg(match.captured(), said, where)));
+        }
+    }
+    QVERIFY2(nodes > GameWindow::CellCount + GameWindow::SymbolCount, qPrintable(u"only %1 nodes"_s.arg(nodes)));
 }
 
 // Orca looks through the window's children on every move: the fixed

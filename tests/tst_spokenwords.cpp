@@ -109,6 +109,21 @@ void SpokenWordsTest::framingWordsAreSaidInJapanese_data()
     };
     for (const auto &[control, name] : controls)
         QTest::addRow("%s", name) << SpokenNames::control(control);
+    using SpokenNames::Caption;
+    const std::pair<Caption, const char *> captions[] = {
+        {Caption::PuzzleNumber, "the puzzle number's caption"}, {Caption::Palette, "the palette's caption"},
+        {Caption::Mistakes, "the mistakes' caption"},           {Caption::Swatch, "the swatch's caption"},
+        {Caption::Rules, "the rules"},                          {Caption::Time, "the time's caption"},
+        {Caption::Book, "the book"},                            {Caption::Feedback, "the feedback line"},
+        {Caption::Terms, "the terms"},
+    };
+    for (const auto &[caption, name] : captions)
+        QTest::addRow("%s", name) << SpokenNames::caption(caption).value_or(QString());
+    QTest::newRow("the message after a set-up") << SpokenNews::message(puzzle1);
+    QTest::newRow("the message after a loss")
+        << SpokenNews::message(played(u"setup:1"_s + u" cell:0"_s.repeated(Game::MistakeLimit)));
+    QTest::newRow("the message after the win")
+        << SpokenNews::message(played(u"setup:1 tick:65 fill-all-but:-1"_s));
 
     QTest::newRow("a pick") << SpokenNews::pick(played(u"setup:1 pick:4"_s));
     QTest::newRow("a placement") << SpokenNews::cellPlayed(played(u"setup:1 pick:9 cell:0"_s), 0, Game::Outcome::Placed);
