@@ -8,6 +8,8 @@
 #include "screenreader/announcer.h"
 #include "screenreader/readablewindow.h"
 
+#include <QAccessible>
+#include <QHash>
 #include <QSignalSpy>
 
 // The game's interfaces, installed before the window is built, as main.cpp
@@ -41,3 +43,35 @@ struct ReaderFixture : InterfacesInstalled, PlayFixture {
 private:
     QSignalSpy m_news{announcer(), &Announcer::announced};
 };
+
+// A control by the name tests give it: "cell 3", "palette box 5", "swatch",
+// "answer button", "news" (the announcer), "message", "mistakes caption"...
+inline QWidget *controlNamed(const GameWindow &g, const QString &name)
+{
+    using namespace Qt::StringLiterals;
+    const QHash<QString, QWidget *> controls{
+        {u"cell 0"_s, g.cells[0]},           {u"cell 1"_s, g.cells[1]},
+        {u"cell 2"_s, g.cells[2]},           {u"cell 3"_s, g.cells[3]},
+        {u"cell 8"_s, g.cells[8]},           {u"cell 9"_s, g.cells[9]},
+        {u"palette box 0"_s, g.palette[0]},  {u"palette box 1"_s, g.palette[1]},
+        {u"palette box 5"_s, g.palette[5]},
+        {u"swatch"_s, g.swatch},             {u"number box"_s, g.puzzleNumberBox},
+        {u"mistakes box"_s, g.mistakesBox},  {u"time box"_s, g.timeBox},
+        {u"set-up button"_s, g.setUpButton}, {u"step-up button"_s, g.stepUpButton},
+        {u"step-down button"_s, g.stepDownButton}, {u"board"_s, g.boardCursor},
+        {u"palette"_s, g.paletteCursor},     {u"message"_s, g.messageLabel},
+        {u"title"_s, g.titleLabel},          {u"mistakes caption"_s, g.mistakesLabel},
+        {u"news"_s, g.findChild<Announcer *>()}, {u"news bar"_s, g.findChild<NewsBar *>()},
+        {u"answer button"_s, g.answerButton},
+    };
+    return controls.value(name);
+}
+
+// A control by name, or "news text": what a reader finds inside the news.
+inline QAccessibleInterface *readerOf(const GameWindow &g, const QString &name)
+{
+    using namespace Qt::StringLiterals;
+    if (name == u"news text"_s)
+        return QAccessible::queryAccessibleInterface(g.findChild<Announcer *>())->child(0);
+    return QAccessible::queryAccessibleInterface(controlNamed(g, name));
+}

@@ -15,32 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QWidget *controlNamed(const GameWindow &g, const QString &name)
-{
-    const QHash<QString, QWidget *> controls{
-        {u"cell 0"_s, g.cells[0]},           {u"cell 1"_s, g.cells[1]},
-        {u"cell 2"_s, g.cells[2]},           {u"cell 3"_s, g.cells[3]},
-        {u"palette box 0"_s, g.palette[0]},  {u"palette box 5"_s, g.palette[5]},
-        {u"swatch"_s, g.swatch},             {u"number box"_s, g.puzzleNumberBox},
-        {u"mistakes box"_s, g.mistakesBox},  {u"time box"_s, g.timeBox},
-        {u"set-up button"_s, g.setUpButton}, {u"step-up button"_s, g.stepUpButton},
-        {u"step-down button"_s, g.stepDownButton}, {u"board"_s, g.boardCursor},
-        {u"palette"_s, g.paletteCursor},     {u"message"_s, g.messageLabel},
-        {u"title"_s, g.titleLabel},          {u"mistakes caption"_s, g.mistakesLabel},
-        {u"news"_s, g.findChild<Announcer *>()}, {u"news bar"_s, g.findChild<NewsBar *>()},
-        {u"answer button"_s, g.answerButton},
-    };
-    return controls.value(name);
-}
-
-// A control by name, or "news text": what a reader finds inside the news.
-QAccessibleInterface *readerOf(const GameWindow &g, const QString &name)
-{
-    if (name == u"news text"_s)
-        return QAccessible::queryAccessibleInterface(g.findChild<Announcer *>())->child(0);
-    return QAccessible::queryAccessibleInterface(controlNamed(g, name));
-}
-
 QString keysForMistakes(int count)
 {
     QString keys = u"Return Shift+Tab:board 1"_s; // 1 is wrong in puzzle 1's first cell
