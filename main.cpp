@@ -7,8 +7,7 @@
 #include "desktop/platformchoice.h"
 #include "desktop/screenreadercommands.h"
 #include "desktop/waylandexit.h"
-#include "desktop/windowdestroyed.h"
-#include "desktop/windowplacement.h"
+#include "desktop/windowondesktop.h"
 #include "screenreader/accessibleinterfaces.h"
 #include "screenreader/readablewindow.h"
 #include "window/gamewindow.h"
@@ -58,8 +57,7 @@ int main(int argc, char *argv[])
     GameWindow window;
     window.setBeeper([&bell] { bell.ring(); });
     makeReadableByScreenReaders(window);
-    placeWhenFirstOnScreen(window);
-    endWhenDestroyedByAnotherClient(window);
+    putOnDesktop(window);
     window.show();
     const int exitStatus = app.exec();
     leaveAtOnceOnWayland(exitStatus);

@@ -6,8 +6,7 @@
 // point, so Qt picks the control under it.
 
 #include "desktop/ownlook.h"
-#include "desktop/windowdestroyed.h"
-#include "desktop/windowplacement.h"
+#include "desktop/windowondesktop.h"
 #include "testsupport.h"
 #include "window/gamewindow.h"
 #include "window/windowfont.h"
@@ -58,8 +57,7 @@ struct PlayFixture {
         window.setBeeper([this] { ++beeps; });
         if (attach)
             attach(window);
-        placeWhenFirstOnScreen(window);
-        endWhenDestroyedByAnotherClient(window);
+        putOnDesktop(window);
         // Seconds pass only when a test calls tick().
         window.clock->setDrivenByWallClock(false);
         window.show();
