@@ -70,12 +70,14 @@ inline const QString RulesCaption =
     u"Torvenka　ホームページ こうかいばん　ぜん 2もん。ルール。"
     u"9かける9の ワクに 9この かんじが、たて 9れつ、よこ 9れつ および ふとせんで かこまれた "
     u"3かける3の かく ブロックに、ちょうふく しないように 1もじずつ はいります。"_s;
+// Said without the brackets and the exclamation mark, which a voice does not
+// say and a braille display need not show.
 inline const QString BookCaption =
-    u"Plessim しゅっぱんの たんこうぼん「ことわざ かんじ パズル　Torvenka」"
-    u"ぜんこくの しょてんで こうひょう はつばいちゅう！"_s;
+    u"Plessim しゅっぱんの たんこうぼん、ことわざ かんじ パズル　Torvenka、"
+    u"ぜんこくの しょてんで こうひょう はつばいちゅう。"_s;
 inline const QString FeedbackCaption = u"ごいけん ごかんそうは こちらまで"_s;
 inline const QString TermsCaption =
-    u"この パズルは どなたでも じゆうに あそび、くばる ことが できます（MIT ライセンス）。"
+    u"この パズルは どなたでも じゆうに あそび、くばる ことが できます。MIT ライセンス。"
     u"2026ねん 12がつ 13にち さくせい"_s;
 
 // ---- news ----

@@ -41,6 +41,7 @@ def main(root):
     tables = [chosen_table(root)]
     texts = []
     for path in sorted(glob.glob(os.path.join(root, "speech", "*.cpp")) +
+                       glob.glob(os.path.join(root, "speech", "*.h")) +
                        glob.glob(os.path.join(root, "puzzles", "*.cpp"))):
         with open(path, encoding="utf-8") as source:
             texts += [t for t in LITERAL.findall(source.read()) if any(ord(c) > 127 for c in t)]
