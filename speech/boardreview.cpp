@@ -20,12 +20,6 @@ QString rowName(int row)
     return said(RowUnit, row + 1);
 }
 
-// Words said one after another.
-QString inARow(const QStringList &words)
-{
-    return words.join(Gap);
-}
-
 // Cells as the player sees them, a run of empty cells said once with its
 // count: "ひらがなの で、くうらん 3つ、彼 ひ".
 QString cellsSaid(const Game &game, const QList<int> &cells)

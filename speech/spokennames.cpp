@@ -11,7 +11,7 @@ QString cell(const Game &game, int index)
 {
     if (game.answerShown())
         if (const std::optional<Game::Symbol> answer = game.answerAt(index))
-            return QStringList{SpokenNews::place(index), Answer, SpokenNews::symbol(answer)}.join(Gap);
+            return inARow({SpokenNews::place(index), Answer, SpokenNews::symbol(answer)});
     return SpokenNews::cell(index, game.symbolAt(index));
 }
 
@@ -22,7 +22,7 @@ QString paletteBox(const Game &game, int index)
 
 QString swatch(const Game &game)
 {
-    return QStringList{Swatch, game.picked() ? SpokenNews::pick(game) : Nothing}.join(Gap);
+    return inARow({Swatch, game.picked() ? SpokenNews::pick(game) : Nothing});
 }
 
 QString control(Control control)

@@ -30,12 +30,6 @@ QString whyAMistake(const Game &game, int cell)
     return QString();
 }
 
-// Words said one after another: a name and what it holds.
-QString inARow(const QString &first, const QString &second)
-{
-    return first + Gap + second;
-}
-
 } // namespace
 
 QString joinedNews(const QStringList &parts)
@@ -62,12 +56,12 @@ QString symbol(const std::optional<Game::Symbol> &symbol)
 
 QString cell(int index, const std::optional<Game::Symbol> &shown)
 {
-    return inARow(place(index), shown ? symbol(shown) : emptyWord());
+    return inARow({place(index), shown ? symbol(shown) : emptyWord()});
 }
 
 QString numberedSymbol(const Game::Symbol &shown)
 {
-    return inARow(QString::number(shown.number), symbol(shown));
+    return inARow({QString::number(shown.number), symbol(shown)});
 }
 
 QString pick(const Game &game)
@@ -103,7 +97,7 @@ QString setUp(const Game &game)
 
 QString puzzleNumber(double number)
 {
-    return inARow(PuzzleNumberBox, plainForm(number));
+    return inARow({PuzzleNumberBox, plainForm(number)});
 }
 
 QString answerShown(const Game &game)
@@ -115,9 +109,9 @@ QString time(const Game &game)
 {
     const qint64 seconds = game.elapsedSeconds();
     if (seconds < 0)
-        return inARow(TimeBox, ClockStopped);
-    const QString time = inARow(TimeBox, timeInWords(seconds));
-    return game.clockRunning() ? time : inARow(time, ClockStopped);
+        return inARow({TimeBox, ClockStopped});
+    const QString time = inARow({TimeBox, timeInWords(seconds)});
+    return game.clockRunning() ? time : inARow({time, ClockStopped});
 }
 
 QString edge(Qt::Edge edge)

@@ -12,6 +12,7 @@
 // shows. The symbols themselves are said by their own names (symbolnames.h).
 
 #include <QString>
+#include <QStringList>
 
 namespace Vocabulary {
 
@@ -136,6 +137,12 @@ inline const QString SpaceKey = u"スペース"_s;
 inline const QString ReturnKey = u"リターン"_s;
 inline const QString EnterKey = u"エンター"_s;
 inline const QString ShiftKey = u"シフト"_s;
+
+// Words said one after another, a gap between each.
+inline QString inARow(const QStringList &words)
+{
+    return words.join(Gap);
+}
 
 // A pattern with its blanks filled in, in order.
 template <typename... Args>
