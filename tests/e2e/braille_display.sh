@@ -11,6 +11,7 @@ set -euo pipefail
 source "$(dirname "$0")/support/xsession.sh"
 source "$(dirname "$0")/support/soundserver.sh"
 source "$(dirname "$0")/support/readersession.sh"
+source "$(dirname "$0")/support/spoken-words"
 export LANG=ja_JP.UTF-8 LANGUAGE=ja
 export XS_TIMEOUT=${XS_TIMEOUT:-30}
 game=${1:?usage: $0 /path/to/torvenka CELLS SETUP_COMMAND} cells=${2:?} setup=${3:?}
@@ -145,7 +146,7 @@ walk() {
         if [[ $there == Right ]]; then there=Left; else there=Right; fi
     done
 }
-cell_name='^[1-9]ぎょう [1-9]れつ '
+cell_name="^[1-9]$row_word [1-9]$column_word "
 _rs_says_a_cell() { rs_spoken_since "$1" | grep -q "$cell_name"; }
 table=$(sed -n 's/.*"brailleContractionTable": "\([^"]*\)".*/\1/p' "$RS_DIR/home/.local/share/orca/app-settings/torvenka.conf")
 walked=0 moves=0 whole=$( ((cells < 40)) || echo whole)

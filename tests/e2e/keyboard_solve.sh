@@ -6,6 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/support/xsession.sh"
 # Puzzle 2 as the player knows it: the starting cells and the solution.
 source "$(dirname "$0")/support/puzzles"
+source "$(dirname "$0")/support/puzzlekeys.sh"
 
 xs_start_game "${1:?usage: $0 /path/to/torvenka}"
 xdotool windowfocus --sync "$XS_WIN"
@@ -13,18 +14,8 @@ xdotool windowfocus --sync "$XS_WIN"
 # The number box has the focus: replace its 1 with 2 and set up. Shift+Tab
 # then reaches the board, with the cursor on the top left cell.
 keys=(BackSpace 2 Return shift+Tab)
-for cell in {0..80}; do
-    if [[ ${puzzle2_givens:cell:1} == 0 ]]; then
-        keys+=("${puzzle2_solution:cell:1}" space) # pick the symbol, place it
-    fi
-    if ((cell == 80)); then
-        keys+=(Tab) # on to the number box, so the cursor's ring goes
-    elif ((cell % 9 < 8)); then
-        keys+=(Right)
-    else
-        keys+=(Down Home)
-    fi
-done
+pk_fill_keys 2 keys
+keys+=(Tab) # on to the number box, so the cursor's ring goes
 xs_note "pressing ${#keys[@]} keys"
 xdotool key --delay 15 "${keys[@]}"
 

@@ -16,6 +16,7 @@ set -euo pipefail
 source "$(dirname "$0")/support/xsession.sh"
 source "$(dirname "$0")/support/soundserver.sh"
 source "$(dirname "$0")/support/readersession.sh"
+source "$(dirname "$0")/support/spoken-words"
 export LANG=ja_JP.UTF-8 LANGUAGE=ja
 export XS_TIMEOUT=${XS_TIMEOUT:-30} # Orca on a loaded machine is slow
 support=$(dirname "$0")/support
@@ -83,7 +84,7 @@ _said() {
 back_to_the_cell() {
     local focused row col steps=()
     focused=$(state | sed -n 's/^focused //p')
-    row=${focused:0:1} col=$(sed -n 's/^.ぎょう \([1-9]\)れつ.*/\1/p' <<<"$focused")
+    row=${focused:0:1} col=$(sed -n "s/^.$row_word \([1-9]\)$column_word.*/\1/p" <<<"$focused")
     [[ -n $col ]] || col=6 row=5
     for ((; row > 5; row--)); do steps+=(Up); done
     for ((; row < 5; row++)); do steps+=(Down); done
@@ -114,7 +115,7 @@ xdotool key --delay 60 End BackSpace 1 Return shift+Tab Down Down Down Down Righ
 rs_wait_for _said 0 "2 ひらがなの さ" || xs_fail "no pick heard after setting up: $(tr '\n' ' ' <"$XS_WORK/last-try")"
 rs_wait_until_quiet
 cell=$(state | sed -n 's/^focused //p')
-[[ $cell == "5ぎょう 6れつ "* ]] || xs_fail "the cursor is on \"$cell\", wanted 5ぎょう 6れつ"
+[[ $cell == "5$row_word 6$column_word "* ]] || xs_fail "the cursor is on \"$cell\", wanted 5$row_word 6$column_word"
 
 # ---- the return from another window ----
 # Alt+Tab to window $1 (started by "${@:2}") and back: Orca must say the

@@ -15,6 +15,8 @@ source "$(dirname "$0")/support/xsession.sh"
 source "$(dirname "$0")/support/soundserver.sh"
 source "$(dirname "$0")/support/readersession.sh"
 source "$(dirname "$0")/support/puzzles"
+source "$(dirname "$0")/support/puzzlekeys.sh"
+source "$(dirname "$0")/support/spoken-words"
 export LANG=ja_JP.UTF-8 LANGUAGE=ja
 export XS_TIMEOUT=${XS_TIMEOUT:-30} # Orca on a loaded machine is slow
 
@@ -30,7 +32,7 @@ steps=(
     "Tab space                      | もんだいばんごう 2"
     "Tab space                      | もんだいばんごう 1"
     # Entering the board or the palette says the box, not a list's size.
-    "shift+Tab shift+Tab shift+Tab  | 1ぎょう 1れつ くうらん|!ばんめん|!List|!リスト"
+    "shift+Tab shift+Tab shift+Tab  | 1ぎょう 1れつ くうらん|!$board_name|!List|!リスト"
     "Right                          | 1ぎょう 2れつ 彼 ひ"
     "Left 9                         | ひらがなの で"
     "space                          | 1ぎょう 1れつ ひらがなの で"
@@ -55,7 +57,7 @@ steps=(
     "r                              | 1ぎょうめ かいとう|ひらがなの ま"
     "Tab Tab Tab Tab Tab space      | かいとうを かくしました"
     # Tab into the palette lands on the symbol picked on the board.
-    "Tab                            | 4 カタカナの サ|!しようする ことわざ|!List|!リスト"
+    "Tab                            | 4 カタカナの サ|!$palette_name|!List|!リスト"
     "Right                          | 5 ひらがなの も"
     "Right Right                    | 7 岸 がん"
     "space                          | 7 岸 がん"
@@ -69,16 +71,10 @@ steps=(
 # happened (and says little of it, being behind), so the step only waits
 # until it has seen the focus reach the last cell ("~": seen, not said).
 # Then the last placement wins.
-solve_all_but_the_last() {
-    local solving=(Tab BackSpace 2 Return shift+Tab Home) cell last=80
-    for cell in $(seq 0 $((last - 1))); do
-        [[ ${puzzle2_givens:cell:1} == 0 ]] && solving+=("${puzzle2_solution:cell:1}" space)
-        if ((cell % 9 < 8)); then solving+=(Right); else solving+=(Down Home); fi
-    done
-    echo "${solving[*]}"
-}
+solving=(Tab BackSpace 2 Return shift+Tab Home)
+pk_fill_keys 2 solving all-but-the-last
 steps+=(
-    "$(solve_all_but_the_last)      | ~9ぎょう 9れつ"
+    "${solving[*]}      | ~9$row_word 9$column_word"
     "6                              | 福 ふく"
     "space                          | 9ぎょう 9れつ 福 ふく|せいかいです。じかんは|でした。"
 )
@@ -189,7 +185,7 @@ done
 
 # The clock is read when asked for (t) and in the success message, never by
 # itself: no other spoken line gives minutes and seconds.
-clock_lines=$(rs_spoken_since 0 | grep -c '[0-9]ふん [0-9]*びょう' || true)
+clock_lines=$(rs_spoken_since 0 | grep -c "[0-9]$minutes_word [0-9]*$seconds_word" || true)
 ((clock_lines <= 2)) || { echo "FAIL: the clock was read $clock_lines times, asked for twice" >&2; failures=$((failures + 1)); }
 # News comes without Orca's "通知" (notification) before it: the game's
 # notifications lie in a status bar.

@@ -30,6 +30,6 @@ xs_expect "the frame is at $3, wholly on the screen" _frame_is_at
 xs_locate_window # the inner area has moved with the frame
 xs_expect "the credits at the bottom are on the screen" xs_has_detail $CREDITS
 size=$(xs_window_size)
-[[ $size == 681x669 ]] || xs_fail "the window's inner size is $size, wanted 681x669"
+[[ $size == "$XS_WINDOW_SIZE" ]] || xs_fail "the window's inner size is $size, wanted $XS_WINDOW_SIZE"
 
 xs_save_window "$XS_NAME-$XS_SCREEN-final.png"

@@ -14,6 +14,7 @@
 set -euo pipefail
 source "$(dirname "$0")/support/xsession.sh"
 source "$(dirname "$0")/support/puzzles"
+source "$(dirname "$0")/support/puzzlekeys.sh"
 
 readonly EXE=${1:?usage: $0 /path/to/torvenka OUTDIR} OUT=${2:?usage: $0 /path/to/torvenka OUTDIR}
 mkdir -p "$OUT"
@@ -109,10 +110,7 @@ xs_click $(_xs_centre $XS_NUMBER_BOX)
 xdotool key ctrl+a 2 Return
 set_up_at=$(date +%s%N)
 keys=(shift+Tab Home Up Up Up Up Up Up Up Up)
-for cell in {0..79}; do
-    [[ ${puzzle2_givens:cell:1} == 0 ]] && keys+=("${puzzle2_solution:cell:1}" space)
-    if ((cell % 9 < 8)); then keys+=(Right); else keys+=(Down Home); fi
-done
+pk_fill_keys 2 keys all-but-the-last
 xdotool key --delay 15 "${keys[@]}" "${puzzle2_solution:80:1}"
 wait_until_after "$set_up_at" 12
 xdotool key space Tab

@@ -17,8 +17,7 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from read_the_window import walk  # noqa: E402 (found beside this file)
-
-CELL_ROWS = "123456789"
+from spoken_words import WORDS, is_cell_name  # noqa: E402
 
 
 def find_game():
@@ -31,9 +30,7 @@ def find_game():
 
 def is_cell(node):
     # A cell's name starts with its row and column: "5ぎょう 6れつ …".
-    name = node.name
-    return (node.getRole() == pyatspi.ROLE_MENU_ITEM and len(name) > 6
-            and name[0] in CELL_ROWS and name[1:4] == "ぎょう")
+    return node.getRole() == pyatspi.ROLE_MENU_ITEM and is_cell_name(node.name)
 
 
 def main():
@@ -41,8 +38,9 @@ def main():
     cells = [n for n in nodes if is_cell(n)]
     focused = [n.name for n in nodes if n.getRole() == pyatspi.ROLE_MENU_ITEM
                and n.getState().contains(pyatspi.STATE_FOCUSED)]
-    mistakes = [n for n in nodes if n.name == "おてつき かいすう" and n.getRole() == pyatspi.ROLE_TEXT]
-    swatch = [n.name for n in nodes if n.name.startswith("せんたくした もじ")]
+    mistakes = [n for n in nodes if n.name == WORDS["mistakes_box_name"] and n.getRole() == pyatspi.ROLE_TEXT]
+    # The swatch's name goes on with the pick; its caption is the bare name.
+    swatch = [n.name for n in nodes if n.name.startswith(WORDS["swatch_name"] + " ")]
     text = mistakes[0].queryText() if mistakes else None
     print("focused", "|".join(focused) or "(none)")
     print("mistakes", text.getText(0, text.characterCount) if text else "(no box)")

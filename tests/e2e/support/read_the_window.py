@@ -12,13 +12,14 @@ reader must hear: the swatch after a pick, a cell after a placement, and a
 cell as the answer view is shown and hidden. Such events reach a screen
 reader only on the real bus. Prints what it heard; exits 1 on a failed check.
 """
-import re
 import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+from spoken_words import WORDS, is_cell_name, place  # beside this file
 
 TIMEOUT_MS = 15000
 
@@ -57,10 +58,10 @@ def text_of(node):
 # the third cell of the first row is empty, its solution ま. From the board,
 # five Tabs reach the answer button.
 STEPS = [
-    (["Return", "shift+Tab", "9"], "せんたくした もじ 9 ひらがなの で"),  # the swatch renamed by a pick
-    (["space"], "1ぎょう 1れつ ひらがなの で"),               # a keyboard placement
-    (["Tab"] * 5 + ["space"], "1ぎょう 3れつ かいとう ひらがなの ま"),   # the answer shown
-    (["space"], "1ぎょう 3れつ くうらん"),                          # and hidden again
+    (["Return", "shift+Tab", "9"], f"{WORDS['swatch_name']} 9 ひらがなの で"),  # the swatch renamed by a pick
+    (["space"], f"{place(1, 1)} ひらがなの で"),                            # a keyboard placement
+    (["Tab"] * 5 + ["space"], f"{place(1, 3)} かいとう ひらがなの ま"),      # the answer shown
+    (["space"], f"{place(1, 3)} {WORDS['empty_word']}"),                  # and hidden again
 ]
 
 
@@ -116,10 +117,10 @@ def main():
     print(f"{len(nodes)} nodes in the tree")
     names = [n.name for n in nodes]
 
-    cells = [n for n in nodes if re.fullmatch(r"[1-9]ぎょう [1-9]れつ .+", n.name)]
+    cells = [n for n in nodes if is_cell_name(n.name)]
     if len(cells) != 81:
         fail(f"{len(cells)} named cells, wanted 81")
-    palette_list = [n for n in nodes if n.name == "しようする ことわざ"
+    palette_list = [n for n in nodes if n.name == WORDS["palette_name"]
                     and n.getRole() == pyatspi.ROLE_FILLER]
     # Each with the digit that picks it.
     spoken = [f"{digit} {name}" for digit, name in enumerate(
@@ -128,9 +129,10 @@ def main():
     if not palette_list or [c.name for c in palette_list[0]] != spoken:
         fail("the palette does not name its nine characters: "
              + ", ".join(c.name for c in palette_list[0]) if palette_list else "no palette")
-    if not any(name.startswith("せんたくした もじ ") for name in names):
+    if not any(name.startswith(WORDS["swatch_name"] + " ") for name in names):
         fail("the swatch has no name")
-    for box, text in (("もんだいばんごう", "1"), ("おてつき かいすう", None), ("じかん", None)):
+    for box, text in ((WORDS["number_box_name"], "1"), (WORDS["mistakes_box_name"], None),
+                      (WORDS["time_box_name"], None)):
         found = [n for n in nodes if n.name == box and n.getRole() == pyatspi.ROLE_TEXT]
         if not found:
             fail(f"no text box named {box}")
@@ -147,7 +149,7 @@ def main():
                  if n.getState().contains(pyatspi.STATE_TRANSIENT)]
     if transient:
         fail(f"{len(transient)} boxes are transient, so never cached: {transient[0]}")
-    first = next(c for c in cells if c.name.startswith("1ぎょう 1れつ "))
+    first = next(c for c in cells if c.name.startswith(place(1, 1) + " "))
     print(f"ok: 81 cells, nine palette characters, the swatch and three boxes are named; "
           f"the top left cell is '{first.name}'")
 
@@ -158,16 +160,17 @@ def main():
 
     # The answer button (which has the keyboard after the steps) is a toggle,
     # pressed while the answer is shown.
-    button = next((n for n in walk(find_game()) if n.name == "かいとうを みる"), None)
+    answer = WORDS["answer_button_name"]
+    button = next((n for n in walk(find_game()) if n.name == answer), None)
     if button is None:
-        fail("no button named かいとうを みる")
+        fail(f"no button named {answer}")
     for keys, shown in (([], False), (["space"], True), (["space"], False)):
         if keys:
             subprocess.run(["xdotool", "key", *keys], check=True)
         if not wait_for(lambda: button.getState().contains(pyatspi.STATE_CHECKED) == shown):
-            fail(f"かいとうを みる does not read {'pressed' if shown else 'not pressed'} "
+            fail(f"{answer} does not read {'pressed' if shown else 'not pressed'} "
                  f"after {' '.join(keys) or 'the steps'}")
-    print(f"ok: かいとうを みる reads pressed while the answer is shown ({button.getRoleName()})")
+    print(f"ok: {answer} reads pressed while the answer is shown ({button.getRoleName()})")
 
 
 if __name__ == "__main__":

@@ -66,7 +66,7 @@ ws_find_window() {
     [[ -n $at ]] || { echo "no window with the game's olive on weston's output"; return 1; }
     read -r x y <<<"$at"
     read -r XS_WIN_X XS_WIN_Y <<<"$((x - ${WS_OLIVE_AT% *})) $((y - ${WS_OLIVE_AT#* }))"
-    XS_WIN_W=681 XS_WIN_H=669
+    XS_WIN_W=${XS_WINDOW_SIZE%x*} XS_WIN_H=${XS_WINDOW_SIZE#*x}
     echo "inner area at $XS_WIN_X,$XS_WIN_Y"
 }
 
