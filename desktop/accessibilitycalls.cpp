@@ -1,5 +1,7 @@
 #include "desktop/accessibilitycalls.h"
 
+#include "offsets/textoffsets.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -17,9 +19,7 @@ const QString RootPath = PathPrefix + u"root"_s;
 const QString PropertiesInterface = u"org.freedesktop.DBus.Properties"_s;
 const QString IntrospectableInterface = u"org.freedesktop.DBus.Introspectable"_s;
 
-// The longest text a box holds (QLineEdit's own limit), and so the longest a
-// reader may write or ask about.
-constexpr int LongestText = 32767;
+using TextOffsets::LongestText;
 // AT-SPI's kinds of text boundary, and of text granularity.
 constexpr uint BoundaryKinds = 7;
 constexpr uint GranularityKinds = 5;
@@ -65,15 +65,15 @@ int characterCount(QAccessibleInterface *target)
 // why the call is refused, or nothing.
 using NumbersCheck = std::function<QString(const QVariantList &arguments, QAccessibleInterface *target)>;
 
-QString offsetInText(int offset, QAccessibleInterface *target, int lowest = 0)
+QString offsetInText(int offset, QAccessibleInterface *target)
 {
-    return offset >= lowest && offset <= characterCount(target) ? QString()
+    return TextOffsets::isPlace(offset, characterCount(target)) ? QString()
                                                                 : u"offset %1 lies outside the text"_s.arg(offset);
 }
 
 QString rangeInText(int start, int end, QAccessibleInterface *target)
 {
-    return 0 <= start && start <= end && end <= characterCount(target)
+    return TextOffsets::isStretch(start, end, characterCount(target))
                ? QString()
                : u"%1 to %2 is no stretch of the text"_s.arg(start).arg(end);
 }
@@ -106,10 +106,13 @@ const QSet<QString> &unanswered()
 int intAt(const QVariantList &a, int i) { return a.at(i).toInt(); }
 uint uintAt(const QVariantList &a, int i) { return a.at(i).toUInt(); }
 
-// -1 and -2 stand for the caret where a reader asks for a unit of text.
+// A unit of text around an offset, which may be the end or the caret.
 QString unitQuery(const QVariantList &a, QAccessibleInterface *t, uint kinds)
 {
-    return firstOf({offsetInText(intAt(a, 0), t, -2), kindBelow(uintAt(a, 1), kinds)});
+    const QString place = TextOffsets::namesPlace(intAt(a, 0), characterCount(t))
+                              ? QString()
+                              : u"offset %1 names no place in the text"_s.arg(intAt(a, 0));
+    return firstOf({place, kindBelow(uintAt(a, 1), kinds)});
 }
 
 int actionCount(QAccessibleInterface *target)
@@ -136,9 +139,9 @@ const QHash<QString, NumbersCheck> &numbersChecks()
         {u"Text.GetStringAtOffset"_s, [](A a, T t) { return unitQuery(a, t, GranularityKinds); }},
         {u"Text.GetText"_s,
          [](A a, T t) {
-             // An end of -1 is the end of the text.
-             const int end = intAt(a, 1) == -1 ? characterCount(t) : intAt(a, 1);
-             return rangeInText(intAt(a, 0), end, t);
+             return TextOffsets::stretchRead(intAt(a, 0), intAt(a, 1), characterCount(t))
+                        ? QString()
+                        : u"%1 to %2 reads nothing of the text"_s.arg(intAt(a, 0)).arg(intAt(a, 1));
          }},
         {u"Text.GetCharacterAtOffset"_s, offsetFirst},
         {u"Text.GetCharacterExtents"_s, offsetFirst},

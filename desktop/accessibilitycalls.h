@@ -16,7 +16,8 @@ class QAccessibleInterface;
 // call gone wrong there crashes or freezes the program. So a call reaches
 // the bridge only if it names an object in the tree, a method the bridge
 // offers for it, in the shape the bridge gives (its own introspection),
-// and numbers inside what the object holds.
+// and numbers inside what the object holds (as TextOffsets names places in
+// a text: a text read past its end is read up to it).
 
 // The methods and properties the bridge offers, interface by interface, as
 // its introspection data states them.

@@ -1,16 +1,12 @@
 #include "screenreader/accessibletextbox.h"
 
+#include "offsets/textoffsets.h"
 #include "screenreader/textunits.h"
 #include "window/controls.h"
 
 #include <QFontMetrics>
 
 namespace {
-
-// Offsets a reader may use for the caret (AT-SPI's -2, and -1 for "where
-// the caret is" in older readers).
-constexpr int CaretOffset = -2;
-constexpr int EndOffset = -1;
 
 QString textOf(const QString &text, TextUnits::Unit unit, int *startOffset, int *endOffset)
 {
@@ -117,25 +113,20 @@ int AccessibleTextBox::cursorPosition() const
 
 void AccessibleTextBox::setCursorPosition(int position)
 {
-    if (isRange(position, position))
+    if (TextOffsets::isPlace(position, characterCount()))
         box()->setCursorPosition(position);
 }
 
 QString AccessibleTextBox::text(int startOffset, int endOffset) const
 {
-    // AT-SPI's -1 for an end means the end of the text.
-    if (endOffset == EndOffset)
-        endOffset = characterCount();
-    return isRange(startOffset, endOffset) ? box()->text().mid(startOffset, endOffset - startOffset) : QString();
+    const auto read = TextOffsets::stretchRead(startOffset, endOffset, characterCount());
+    return read ? box()->text().mid(read->start, read->end - read->start) : QString();
 }
 
 int AccessibleTextBox::offsetOf(int offset) const
 {
-    switch (offset) {
-    case CaretOffset: return cursorPosition();
-    case EndOffset: return characterCount();
-    default: return offset;
-    }
+    // An offset that names no place finds no unit.
+    return TextOffsets::placeNamed(offset, characterCount(), cursorPosition()).value_or(-1);
 }
 
 QString AccessibleTextBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -195,7 +186,7 @@ void AccessibleTextBox::scrollToSubstring(int startIndex, int endIndex)
 QString AccessibleTextBox::attributes(int offset, int *startOffset, int *endOffset) const
 {
     // One look for the whole text.
-    const bool inside = offset >= 0 && offset <= characterCount();
+    const bool inside = TextOffsets::isPlace(offset, characterCount());
     *startOffset = inside ? 0 : -1;
     *endOffset = inside ? characterCount() : -1;
     return QString();
@@ -222,7 +213,7 @@ void AccessibleTextBox::replaceText(int startOffset, int endOffset, const QStrin
 
 bool AccessibleTextBox::isRange(int start, int end) const
 {
-    return start >= 0 && start <= end && end <= characterCount();
+    return TextOffsets::isStretch(start, end, characterCount());
 }
 
 bool AccessibleTextBox::takes(const QString &text, int replacedLength) const

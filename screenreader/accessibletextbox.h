@@ -54,6 +54,8 @@ private:
     bool isRange(int start, int end) const;
     // Whether the text may take `text` in place of `replacedLength` characters.
     bool takes(const QString &text, int replacedLength) const;
+    // The place a reader's offset names (the caret for -2, the end for
+    // -1), or -1 for none.
     int offsetOf(int offset) const;
 };
 

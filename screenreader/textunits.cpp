@@ -34,11 +34,15 @@ std::vector<int> startsOf(const QString &text, QAccessible::TextBoundaryType typ
     return starts;
 }
 
-// Which unit holds offset: its index among the starts, or -1.
-int indexAt(const std::vector<int> &starts, int textLength, int offset)
+// Which unit holds offset: its index among the starts, or -1. The end of
+// the text is in the last unit, but for a character: there it is the
+// index past the last, so that the last character comes before it.
+int indexAt(const std::vector<int> &starts, int textLength, int offset, QAccessible::TextBoundaryType type)
 {
     if (offset < 0 || offset > textLength || starts.size() < 2)
         return -1;
+    if (offset == textLength && type == QAccessible::CharBoundary)
+        return int(starts.size()) - 1;
     for (int i = int(starts.size()) - 2; i >= 0; --i)
         if (starts[i] <= offset)
             return i;
@@ -55,7 +59,7 @@ Unit unitOfIndex(const std::vector<int> &starts, int index)
 Unit neighbour(const QString &text, int offset, QAccessible::TextBoundaryType type, int step)
 {
     const std::vector<int> starts = startsOf(text, type);
-    const int index = indexAt(starts, int(text.size()), offset);
+    const int index = indexAt(starts, int(text.size()), offset, type);
     return index < 0 ? Unit{} : unitOfIndex(starts, index + step);
 }
 
@@ -73,9 +77,7 @@ Unit unitBefore(const QString &text, int offset, QAccessible::TextBoundaryType t
 
 Unit unitAfter(const QString &text, int offset, QAccessible::TextBoundaryType type)
 {
-    // At the end of the text nothing comes after, though the last unit is
-    // the one "at" the end.
-    return offset >= text.size() ? Unit{} : neighbour(text, offset, type, 1);
+    return neighbour(text, offset, type, 1);
 }
 
 } // namespace TextUnits

@@ -18,13 +18,16 @@ struct Unit {
     friend bool operator==(const Unit &, const Unit &) = default;
 };
 
-// The unit holding the character at offset; at the end of the text (offset
-// equal to its length), the last unit, so the word just typed is found. A
-// word runs from its first letter to the next word's first letter, taking
-// the spaces and signs after it, as AT-SPI's word start boundary has it;
-// whatever comes before the first word is a unit of its own.
+// The unit holding the character at offset. A word runs from its first
+// letter to the next word's first letter, taking the spaces and signs after
+// it, as AT-SPI's word start boundary has it; whatever comes before the
+// first word is a unit of its own. So at the end of the text (offset equal
+// to its length) the last word and the last sentence still run on, and the
+// word just typed is found there; but a character ends where the next
+// begins, and the end is past the last one: no character stands there.
 Unit unitAt(const QString &text, int offset, QAccessible::TextBoundaryType type);
-// The unit just before, and just after, the one holding offset.
+// The unit just before, and just after, the one holding offset: at the end
+// of the text, the word before the last, but the last character.
 Unit unitBefore(const QString &text, int offset, QAccessible::TextBoundaryType type);
 Unit unitAfter(const QString &text, int offset, QAccessible::TextBoundaryType type);
 

@@ -123,6 +123,16 @@ void AccessibilityCallsTest::callsAreJudged_data()
                                                   << QVariantList{variant(1)} << Kind::Refuse << u"InvalidArgs"_s;
     QTest::newRow("the whole text by -1 for its end") << u"box"_s << Text << u"GetText"_s << QVariantList{0, -1}
                                                       << Kind::Pass << u""_s;
+    QTest::newRow("the character at the caret, the caret at the end")
+        << u"box"_s << Text << u"GetText"_s << QVariantList{2, 3} << Kind::Pass << u""_s;
+    QTest::newRow("a read from past the end") << u"box"_s << Text << u"GetText"_s << QVariantList{3, 4}
+                                              << Kind::Refuse << u"InvalidArgs"_s;
+    QTest::newRow("a read that ends before it starts") << u"box"_s << Text << u"GetText"_s << QVariantList{2, 1}
+                                                       << Kind::Refuse << u"InvalidArgs"_s;
+    QTest::newRow("the character at the end by -1") << u"box"_s << Text << u"GetTextAtOffset"_s
+                                                    << QVariantList{-1, 0u} << Kind::Pass << u""_s;
+    QTest::newRow("an offset below the end's and the caret's")
+        << u"box"_s << Text << u"GetTextAtOffset"_s << QVariantList{-3, 0u} << Kind::Refuse << u"InvalidArgs"_s;
     QTest::newRow("extents of a range running far past the text")
         << u"box"_s << Text << u"GetRangeExtents"_s << QVariantList{0, most, 0u} << Kind::Refuse << u"InvalidArgs"_s;
     QTest::newRow("extents of the whole text") << u"box"_s << Text << u"GetRangeExtents"_s << QVariantList{0, 2, 0u}

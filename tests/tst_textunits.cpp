@@ -65,6 +65,8 @@ void TextUnitsTest::unitsAroundAnOffset_data()
     QTest::newRow("an offset past the end has no word") << u"12"_s << 3 << word << none << none << none;
     QTest::newRow("a negative offset has no word") << u"12"_s << -1 << word << none << none << none;
     QTest::newRow("a character") << u"12"_s << 1 << QAccessible::CharBoundary << Unit{1, 2} << Unit{0, 1} << none;
+    QTest::newRow("no character at the end, the last one before it")
+        << u"12"_s << 2 << QAccessible::CharBoundary << none << Unit{1, 2} << none;
     QTest::newRow("a character beyond the basic plane is whole")
         << u"a😀b"_s << 1 << QAccessible::CharBoundary << Unit{1, 3} << Unit{0, 1} << Unit{3, 4};
     QTest::newRow("a sentence") << u"A. B"_s << 1 << QAccessible::SentenceBoundary << Unit{0, 3} << none
@@ -106,9 +108,13 @@ void TextUnitsTest::everyOffsetIsAnsweredWithinTheText()
                 const bool inside = unit == Unit{} || (0 <= unit.start && unit.start < unit.end && unit.end <= text.size());
                 QVERIFY2(inside, qPrintable(u"offset %1, boundary %2 gave %3"_s.arg(offset).arg(int(type)).arg(described(unit))));
             }
+            // Every offset of the text is in a unit, but for the end, which
+            // follows the last character.
             const Unit at = TextUnits::unitAt(text, offset, type);
-            QVERIFY2((at != Unit{}) == (offset >= 0 && offset <= text.size()),
-                     qPrintable(u"offset %1, boundary %2: a unit must hold every offset of the text"_s.arg(offset).arg(int(type))));
+            const bool held = offset >= 0 && offset <= text.size()
+                              && !(offset == text.size() && type == QAccessible::CharBoundary);
+            QVERIFY2((at != Unit{}) == held,
+                     qPrintable(u"offset %1, boundary %2 of \"%3\" gave %4"_s.arg(offset).arg(int(type)).arg(text, described(at))));
         }
     }
 }

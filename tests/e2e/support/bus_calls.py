@@ -342,6 +342,7 @@ def deletes_and_cuts_on_every_object(p, watch):
 # writes in its boxes, and texts that start with a space, a sign, a colon
 # or kana.
 TYPED = ["1", "-1:-1:-1", " 0: 1:23", "ぁ", " x", "-", ":"]
+CHAR = 0
 BOUNDARIES = {1: "word start", 2: "word end", 3: "sentence start", 4: "sentence end",
               5: "line start", 6: "line end"}
 
@@ -368,6 +369,29 @@ def text_at_offsets_of_typed_texts(p, watch):
                     watch.check_boxes()
     watch.check_names()
     return f"; could not type {', '.join(not_typed)}" if not_typed else ""
+
+
+def the_end_of_each_box(p, watch):
+    """What a reader asks with the caret at the end of a box's text (the
+    character to delete, the character to say) is answered as a plain Qt
+    window answers it: no character there, the last one before it."""
+    wrong = []
+    for box in watch.boxes:
+        text = watch.texts[box]
+        n = len(text)
+        last = (text[-1:], n - 1, n) if text else ("", -1, -1)
+        for (method, signature, args), expected in (
+                (("GetText", "ii", (n, n + 1)), ("",)),
+                (("GetTextAtOffset", "iu", (n, CHAR)), ("", -1, -1)),
+                (("GetTextBeforeOffset", "iu", (n, CHAR)), last),
+                (("GetCharacterAtOffset", "i", (n,)), (0,))):
+            got = p.call(box, TEXT, method, signature, *args)
+            if got != expected:
+                wrong.append(f"{method}{args} on '{watch.names[box]}' holding {text!r} gives "
+                             f"{'an error' if got is None else got}, not {expected}")
+        watch.check_boxes()
+    if wrong:
+        raise RowFailed("; ".join(wrong))
 
 
 def range_extents_over_every_offset(p, watch):
@@ -486,6 +510,7 @@ ROWS = [
      deletes_and_cuts_on_every_object),
     ("Text.GetTextAtOffset by word, sentence and line at 0, the end, -1, -2 and past the end of each box, "
      "texts typed in the focused box", text_at_offsets_of_typed_texts),
+    ("Text.GetText(n, n+1), the character at and before the end n of each box", the_end_of_each_box),
     ("Text.GetRangeExtents from 0 to 2^31-1 on each box", range_extents_over_every_offset),
     ("EditableText.InsertText of 'a' with lengths 3000 and 2^31-1 on each box", inserts_longer_than_their_text),
     ("EditableText.SetTextContents of a newline and control characters on each box",
