@@ -81,6 +81,14 @@ ss_heard_after() {
     ((loudest > 1000))
 }
 
+# No sound plays into the sound server: every stream asked for has ended.
+ss_nothing_playing() {
+    local streams
+    streams=$(pactl list short sink-inputs)
+    echo "playing: ${streams:-nothing}"
+    [[ -z $streams ]]
+}
+
 # Stops the sound server as a hung one would be: connections stay open and
 # nothing answers. xs_cleanup resumes it to end it.
 ss_stall_sound_server() {

@@ -115,6 +115,12 @@ _xs_wm_ready() {
 # Starts openbox, a window manager that puts windows where they ask to go,
 # on the X server, and waits until it manages the screen.
 xs_start_window_manager() {
+    # The first key xdotool types moves the X server's keyboard over to the
+    # XTEST device, and every client hears that the keyboard map changed:
+    # openbox then lets go of its key bindings and takes them anew, and a
+    # key arriving between the two (the F4 of Alt+F4) goes past it to the
+    # window. Typed before openbox starts, that change is already over.
+    xdotool key shift
     openbox --sm-disable >"$XS_WORK/wm.log" 2>&1 &
     xs_track $!
     xs_wait_until "the window manager starts" _xs_wm_ready $!
