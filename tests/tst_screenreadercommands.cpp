@@ -10,28 +10,36 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A key in a step: its Qt key, whether it is on the keypad, and the scan
-// code X gives it.
+// A key in a step: its Qt key, whether Qt marks it as the keypad's, the
+// scan code and keysym X gives it. "wayland:" before a keypad key's name
+// gives it as Qt's Wayland plugin does, without the keypad modifier.
 struct KeyOnBoard {
     Qt::Key key;
     bool keypad;
     quint32 scanCode;
+    quint32 keysym;
 };
 
 KeyOnBoard keyNamed(const QString &name)
 {
     static const QHash<QString, KeyOnBoard> keys{
-        {u"Insert"_s, {Qt::Key_Insert, false, 118}},   {u"KP_Insert"_s, {Qt::Key_Insert, true, 90}},
-        {u"CapsLock"_s, {Qt::Key_CapsLock, false, 66}}, {u"Return"_s, {Qt::Key_Return, false, 36}},
-        {u"KP_Enter"_s, {Qt::Key_Enter, true, 104}},    {u"space"_s, {Qt::Key_Space, false, 65}},
-        {u"r"_s, {Qt::Key_R, false, 27}},               {u"t"_s, {Qt::Key_T, false, 28}},
-        {u"1"_s, {Qt::Key_1, false, 10}},               {u"KP_1"_s, {Qt::Key_1, true, 87}},
-        {u"Up"_s, {Qt::Key_Up, false, 111}},            {u"KP_Up"_s, {Qt::Key_Up, true, 80}},
-        {u"KP_Add"_s, {Qt::Key_Plus, true, 86}},
+        {u"Insert"_s, {Qt::Key_Insert, false, 118, 0xff63}},  {u"KP_Insert"_s, {Qt::Key_Insert, true, 90, 0xff9e}},
+        {u"CapsLock"_s, {Qt::Key_CapsLock, false, 66, 0xffe5}}, {u"Return"_s, {Qt::Key_Return, false, 36, 0xff0d}},
+        {u"KP_Enter"_s, {Qt::Key_Enter, true, 104, 0xff8d}},   {u"space"_s, {Qt::Key_Space, false, 65, 0x20}},
+        {u"r"_s, {Qt::Key_R, false, 27, 0x72}},                {u"t"_s, {Qt::Key_T, false, 28, 0x74}},
+        {u"1"_s, {Qt::Key_1, false, 10, 0x31}},                {u"KP_1"_s, {Qt::Key_1, true, 87, 0xffb1}},
+        {u"Up"_s, {Qt::Key_Up, false, 111, 0xff52}},           {u"KP_Up"_s, {Qt::Key_Up, true, 80, 0xff97}},
+        {u"KP_Add"_s, {Qt::Key_Plus, true, 86, 0xffab}},       {u"KP_Home"_s, {Qt::Key_Home, true, 79, 0xff95}},
+        {u"KP_Down"_s, {Qt::Key_Down, true, 88, 0xff99}},      {u"KP_Decimal"_s, {Qt::Key_Period, true, 91, 0xffae}},
     };
-    if (!keys.contains(name))
-        qFatal("no key named %s in the test", qPrintable(name));
-    return keys.value(name);
+    static const QString wayland = u"wayland:"_s;
+    const QString plain = name.startsWith(wayland) ? name.mid(wayland.size()) : name;
+    if (!keys.contains(plain))
+        qFatal("no key named %s in the test", qPrintable(plain));
+    KeyOnBoard key = keys.value(plain);
+    if (plain != name)
+        key.keypad = false;
+    return key;
 }
 
 } // namespace
@@ -47,49 +55,71 @@ private slots:
 
 void ScreenReaderCommandsTest::keysHandedOnByTheBridge_data()
 {
-    // Steps, each "<what><key>@<ms>": what is "+" or "-" for a key pressed or
-    // let go on the keyboard, ">" or "<" for the bridge handing on that
-    // press or release. `commands` lists, in order, for each key handed on,
-    // whether it was kept from the window (1) or not (0).
+    // Steps: "+key" or "-key" for a key pressed or let go on the keyboard;
+    // "?" for the reader's answer to the bridge about the first key it
+    // holds (the bridge hands that key on if the reader said it is not its
+    // own, and drops it otherwise), "~" for the bridge giving up waiting
+    // and handing on all it holds; ">key" or "<key" for the bridge handing
+    // on that press or release. `commands` lists, in order, for each key
+    // handed on, whether it was kept from the window (1) or not (0).
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("commands");
     QTest::newRow("Orca's title command answered late is kept from the cell")
-        << u"+Insert@0 +KP_Enter@20 -KP_Enter@60 -Insert@80 >Insert@120 >KP_Enter@121 <KP_Enter@122 <Insert@123"_s
-        << u"0 1 1 0"_s;
+        << u"+Insert +KP_Enter -KP_Enter -Insert ~ >Insert >KP_Enter <KP_Enter <Insert"_s << u"0 1 1 0"_s;
     QTest::newRow("a key pressed under Insert stays a command after Insert is let go")
-        << u"+Insert@0 +space@10 -Insert@20 -space@30 >space@150 <space@151"_s << u"1 1"_s;
-    QTest::newRow("the keypad's Insert is a modifier too") << u"+KP_Insert@0 +r@10 >r@130"_s << u"1"_s;
-    QTest::newRow("Caps Lock held, as Orca's laptop modifier") << u"+CapsLock@0 +t@10 >t@130"_s << u"1"_s;
-    QTest::newRow("where-am-I on the keypad, answered late") << u"+KP_Enter@0 >KP_Enter@130"_s << u"1"_s;
-    QTest::newRow("a review key on the keypad, answered late") << u"+KP_Up@0 >KP_Up@100"_s << u"1"_s;
-    QTest::newRow("the bridge's coarse timer may give up a little before 100 ms")
-        << u"+KP_Up@0 >KP_Up@96"_s << u"1"_s;
-    QTest::newRow("the keypad's plus, answered late") << u"+KP_Add@0 >KP_Add@200"_s << u"1"_s;
-    QTest::newRow("a keypad key the reader let pass in time reaches the game")
-        << u"+KP_Enter@0 >KP_Enter@30"_s << u"0"_s;
-    QTest::newRow("a keypad digit answered late reaches the game") << u"+KP_1@0 >KP_1@400"_s << u"0"_s;
+        << u"+Insert +space -Insert -space ~ >space <space"_s << u"1 1"_s;
+    QTest::newRow("a key pressed under Insert is a command whatever the reader answered")
+        << u"+Insert +Return -Return -Insert ? >Return ? <Return"_s << u"1 1"_s;
+    QTest::newRow("the keypad's Insert is a modifier too") << u"+KP_Insert +r ~ >r"_s << u"1"_s;
+    QTest::newRow("Caps Lock held, as Orca's laptop modifier") << u"+CapsLock +t ~ >t"_s << u"1"_s;
+    QTest::newRow("where-am-I on the keypad, answered late") << u"+KP_Enter ~ >KP_Enter"_s << u"1"_s;
+    QTest::newRow("a review key on the keypad, answered late") << u"+KP_Up ~ >KP_Up"_s << u"1"_s;
+    QTest::newRow("the keypad's plus, answered late") << u"+KP_Add ~ >KP_Add"_s << u"1"_s;
+    // The bridge's wait runs on a coarse timer, and when it gives up on one
+    // key it hands on every key it holds: a key pressed a moment before
+    // goes too, long before its own wait is over.
+    QTest::newRow("keys pressed just before the bridge gives up go with the rest")
+        << u"+KP_Enter -KP_Enter +KP_Home ~ >KP_Enter <KP_Enter >KP_Home"_s << u"1 1 1"_s;
+    QTest::newRow("a keypad key the reader let pass reaches the game") << u"+KP_Enter ? >KP_Enter"_s << u"0"_s;
+    QTest::newRow("an answer after the bridge gave up lets the next keypad key through")
+        << u"+KP_Up ~ >KP_Up +KP_Down ? >KP_Down"_s << u"1 0"_s;
+    QTest::newRow("a keypad digit answered late reaches the game") << u"+KP_1 ~ >KP_1"_s << u"0"_s;
+    QTest::newRow("the keypad's point answered late reaches the game")
+        << u"+KP_Decimal ~ >KP_Decimal"_s << u"0"_s;
+    QTest::newRow("on Wayland, a keypad key answered late is told by its keysym")
+        << u"+wayland:KP_Up -wayland:KP_Up ~ >wayland:KP_Up <wayland:KP_Up"_s << u"1 1"_s;
+    QTest::newRow("on Wayland, a keypad digit answered late reaches the game")
+        << u"+wayland:KP_1 ~ >wayland:KP_1"_s << u"0"_s;
     QTest::newRow("the player's keys answered late reach the game")
-        << u"+Return@0 +1@10 +Up@20 >Return@300 >1@301 >Up@302"_s << u"0 0 0"_s;
+        << u"+Return +1 +Up ~ >Return >1 >Up"_s << u"0 0 0"_s;
     QTest::newRow("a key after a command the reader took in time reaches the game")
-        << u"+Insert@0 +t@10 -t@20 -Insert@30 +t@500 -t@520 >t@530 <t@540"_s << u"0 0"_s;
-    QTest::newRow("a key never seen from the keyboard reaches the game") << u">space@10"_s << u"0"_s;
+        << u"+Insert +t -t -Insert ? ? ? ? +t -t ? >t ? <t"_s << u"0 0"_s;
+    QTest::newRow("a review key pressed twice quickly, answered late, is kept both times")
+        << u"+KP_Up -KP_Up +KP_Up -KP_Up ~ >KP_Up <KP_Up >KP_Up <KP_Up"_s << u"1 1 1 1"_s;
+    QTest::newRow("a key, then the same key under Insert, handed on together: only the second is a command")
+        << u"+t -t +Insert +t -t -Insert ~ >t <t >Insert >t <t <Insert"_s << u"0 0 0 1 1 0"_s;
+    QTest::newRow("the same key under Insert, taken by the reader, then alone, handed on late")
+        << u"+Insert +t -t -Insert ? ? ? ? +t -t ~ >t <t"_s << u"0 0"_s;
+    QTest::newRow("a key never seen from the keyboard reaches the game") << u"~ >space"_s << u"0"_s;
 }
 
 void ScreenReaderCommandsTest::keysHandedOnByTheBridge()
 {
     QFETCH(QString, steps);
     QFETCH(QString, commands);
-    qint64 now = 0;
-    ScreenReaderCommands reader([&now] { return now; });
+    ScreenReaderCommands reader;
     QStringList kept;
     for (const QString &step : steps.split(u' ')) {
         const QChar what = step.front();
-        const QStringList keyAndTime = step.mid(1).split(u'@');
-        const KeyOnBoard key = keyNamed(keyAndTime[0]);
-        now = keyAndTime[1].toLongLong();
+        if (what == u'?' || what == u'~') {
+            reader.bridgeHandsOn(what == u'?' ? ScreenReaderCommands::HandOn::Answered
+                                              : ScreenReaderCommands::HandOn::GaveUp);
+            continue;
+        }
+        const KeyOnBoard key = keyNamed(step.mid(1));
         const bool press = what == u'+' || what == u'>';
         const QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key.key,
-                              key.keypad ? Qt::KeypadModifier : Qt::NoModifier, key.scanCode, 0, 0);
+                              key.keypad ? Qt::KeypadModifier : Qt::NoModifier, key.scanCode, key.keysym, 0);
         if (what == u'+' || what == u'-')
             reader.seen(event);
         else
@@ -102,8 +132,7 @@ void ScreenReaderCommandsTest::keysHandedOnByTheBridge()
 // them are bounded, and the oldest go first.
 void ScreenReaderCommandsTest::keysSeenLongAgoAreForgotten()
 {
-    qint64 now = 0;
-    ScreenReaderCommands reader([&now] { return now; });
+    ScreenReaderCommands reader;
     const KeyOnBoard insert = keyNamed(u"Insert"_s), space = keyNamed(u"space"_s);
     reader.seen(QKeyEvent(QEvent::KeyPress, insert.key, Qt::NoModifier, insert.scanCode, 0, 0));
     const QKeyEvent spaceDown(QEvent::KeyPress, space.key, Qt::NoModifier, space.scanCode, 0, 0);
@@ -114,7 +143,7 @@ void ScreenReaderCommandsTest::keysSeenLongAgoAreForgotten()
         reader.seen(QKeyEvent(QEvent::KeyPress, other.key, Qt::NoModifier, other.scanCode, 0, 0));
         reader.seen(QKeyEvent(QEvent::KeyRelease, other.key, Qt::NoModifier, other.scanCode, 0, 0));
     }
-    now = 100000;
+    reader.bridgeHandsOn(ScreenReaderCommands::HandOn::GaveUp);
     QVERIFY2(!reader.isCommand(spaceDown), "a command seen a thousand keys ago still keeps Space from the game");
 }
 

@@ -28,27 +28,33 @@ support=$(dirname "$0")/support
 # NumLock is off, so the keypad's 8 4 6 2 7 1 are Orca's flat-review keys
 # and, to the game, arrows, Home and End. Orca's other flat-review keys
 # (5, 9, 3, + and -) mean nothing to the game: no row could fail on them.
+# Keys pressed 40 ms apart: when the bridge gives up waiting for the first,
+# it hands on the second too, long before its own wait is over.
 commands=(
-    # keys              | Orca's command
-    "Insert+KP_Enter    | the window's title"
-    "KP_Enter           | where am I"
-    "KP_Up              | flat review: the line above"
-    "KP_Down            | flat review: the line below"
-    "KP_Left            | flat review: the word before"
-    "KP_Right           | flat review: the word after"
-    "KP_Home            | flat review: the first line"
-    "KP_End             | flat review: the last line"
-    "Insert+space       | Orca's preferences"
-    "Insert+Return      | (Orca's modifier with Return)"
-    "Insert+3           | a bookmark"
-    "Insert+n           | (Orca's modifier with a board letter: N jumps to an empty cell)"
+    # keys              | ms apart | Orca's command
+    "Insert+KP_Enter    | 300      | the window's title"
+    "KP_Enter           | 300      | where am I"
+    "KP_Up              | 300      | flat review: the line above"
+    "KP_Down            | 300      | flat review: the line below"
+    "KP_Left            | 300      | flat review: the word before"
+    "KP_Right           | 300      | flat review: the word after"
+    "KP_Home            | 300      | flat review: the first line"
+    "KP_End             | 300      | flat review: the last line"
+    "Insert+space       | 300      | Orca's preferences"
+    "Insert+Return      | 300      | (Orca's modifier with Return)"
+    "Insert+3           | 300      | a bookmark"
+    "Insert+n           | 300      | (Orca's modifier with a board letter: N jumps to an empty cell)"
+    "KP_Up KP_Up        | 40       | flat review: two lines up, quickly"
+    "KP_Enter KP_Enter  | 40       | where am I, twice: more detail"
 )
 # Plain keys, pressed the same way, that must still reach the game: a
-# pick, and the right symbol placed on 3ぎょう 6れつ, which is empty.
+# pick, the right symbol placed on 3ぎょう 6れつ, which is empty, and two
+# moves down pressed quickly.
 moves=(
-    # keys              | field that changes
-    "3                  | swatch"
-    "Up Up space        | board"
+    # keys              | ms apart | field that changes
+    "3                  | 300      | swatch"
+    "Up Up space        | 300      | board"
+    "Down Down          | 40       | focused"
 )
 
 ss_start_sound_server
@@ -159,13 +165,13 @@ w.connect("destroy", Gtk.main_quit); w.move(900, 700); w.show_all(); Gtk.main()'
 
 # ---- keys pressed while Orca is late ----
 _game_active() { [[ $(xdotool getactivewindow) == "$XS_WIN" ]]; }
-# Presses keys $1 while Orca is stopped, for longer than the bridge waits
-# for it; then lets Orca go on and handle them, and gives the window back
-# to the game should Orca's command have opened one of its own.
+# Presses keys $1, $2 ms apart, while Orca is stopped, for longer than the
+# bridge waits for it; then lets Orca go on and handle them, and gives the
+# window back to the game should Orca's command have opened one of its own.
 press_while_orca_is_late() {
     kill -STOP "$orca_pid"
     # shellcheck disable=SC2086 # the keys split into xdotool's arguments
-    xdotool key --delay 300 $1
+    xdotool key --delay "$2" $1
     sleep 0.5
     kill -CONT "$orca_pid"
     rs_wait_until_quiet
@@ -180,10 +186,20 @@ _other_window_active() { ! _game_active; }
 rs_wait_for_seconds() { XS_TIMEOUT=$1 rs_wait_for "${@:2}"; }
 _game_active_or_given_back() { _game_active || { xdotool windowactivate "$XS_WIN"; false; }; }
 
+# The fields of a table's row, trimmed, into the variables named.
+read_row() {
+    local row=$1 name
+    shift
+    for name in "$@"; do
+        printf -v "$name" '%s' "$(trim "${row%%|*}")"
+        [[ $row == *"|"* ]] && row=${row#*|} || row=''
+    done
+}
+
 for row in "${commands[@]}"; do
-    keys=$(trim "${row%%|*}") what=$(trim "${row#*|}")
+    read_row "$row" keys apart what
     was=$(state)
-    press_while_orca_is_late "$keys"
+    press_while_orca_is_late "$keys" "$apart"
     now=$(state)
     if [[ $now == "$was" ]]; then
         xs_note "ok: [$keys] ($what) with Orca late: the game is unchanged"
@@ -194,9 +210,9 @@ for row in "${commands[@]}"; do
 done
 
 for row in "${moves[@]}"; do
-    keys=$(trim "${row%%|*}") field=$(trim "${row#*|}")
+    read_row "$row" keys apart field
     was=$(state)
-    press_while_orca_is_late "$keys"
+    press_while_orca_is_late "$keys" "$apart"
     now=$(state)
     if [[ $(grep "^$field " <<<"$now") != $(grep "^$field " <<<"$was") ]]; then
         xs_note "ok: [$keys] with Orca late reaches the game: $(grep "^$field " <<<"$now" | cut -c1-80)"
