@@ -328,12 +328,18 @@ recommends=$(field Recommends)
 for need in libcanberra0 libcanberra-pulse sound-theme-freedesktop python3; do
   grep -qw -- "$need" <<<"$recommends" || fail "Recommends does not name $need: $recommends"
 done
+# A virtual package is one an installed package provides: qt6-base-abi,
+# which libqt6core6 provides, ties a program that uses Qt's private API to
+# the Qt it was built with.
+provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' | sed -n 's/^ii *|//p' |
+  tr ',' '\n' | sed -E 's/\([^)]*\)//g; s/^ +| +$//g' | grep -v '^$' | sort -u)
 for alternatives in "${wanted[@]}"; do
   known=no
   IFS='|' read -r -a names <<<"$alternatives"
   for n in "${names[@]}"; do
     n=${n// /}; n=${n%%:*}
     [[ $(dpkg-query -W -f='${Status}' "$n" 2>/dev/null) == "install ok installed" ]] && known=yes
+    grep -qxF -- "$n" <<<"$provided" && known=yes
   done
   [[ $known == yes ]] || fail "Depends names '$alternatives', which is not installed here"
 done
