@@ -125,9 +125,6 @@ public:
     // The message label's text.
     QString message() const;
     bool clockRunning() const { return m_clockRunning; }
-    // The time last computed: the running clock's, or the one a game ended
-    // with once the clock stopped (the time box is blank then).
-    const QString &timeText() const { return m_timeText; }
     // Seconds since the last set-up, -1 before any; once a game has ended,
     // the seconds it ended with.
     qint64 elapsedSeconds() const { return m_elapsedSeconds; }

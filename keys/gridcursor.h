@@ -14,7 +14,6 @@ public:
     GridCursor(int boxes, int columns);
 
     int current() const { return m_current; }
-    int boxCount() const { return m_boxes; }
     int columns() const { return m_columns; }
     bool keyUsed() const { return m_keyUsed; }
 

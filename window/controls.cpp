@@ -31,14 +31,6 @@ void PictureBox::setVisible(bool visible)
         emit faceChanged();
 }
 
-const PictureBox *PictureBox::shownInFront() const
-{
-    for (const PictureBox *child : findChildren<PictureBox *>(Qt::FindDirectChildrenOnly))
-        if (child->visible())
-            return child;
-    return nullptr;
-}
-
 void PictureBox::paintEvent(QPaintEvent *)
 {
     // One painter for the whole box. The sunken border is the one QFrame

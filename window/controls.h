@@ -43,10 +43,6 @@ public:
     bool visible() const { return !isHidden(); }
     void setVisible(bool visible) override;
 
-    // The box shown in front of this one's inner area, if any: a cell's
-    // answer overlay while the answer is shown.
-    const PictureBox *shownInFront() const;
-
 signals:
     // Background, picture or visibility changed.
     void faceChanged();
