@@ -14,9 +14,9 @@ const QString versionOption = u"--version"_s;
 QString helpText()
 {
     return u"Usage: torvenka [--help | --version]\n"
-           "Torvenka (トルヴェンカ) is a puzzle game: place the nine kanji of a Japanese\n"
-           "proverb in a 9x9 grid so that each stands once in every row, every column\n"
-           "and every 3x3 block. Start it without arguments to play.\n"
+           "Torvenka (トルヴェンカ) is a puzzle game: place the nine characters of a\n"
+           "Japanese proverb in a 9x9 grid so that each stands once in every row, every\n"
+           "column and every 3x3 block. Start it without arguments to play.\n"
            "\n"
            "  --help     print this help and exit\n"
            "  --version  print the version and exit\n"
