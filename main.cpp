@@ -1,6 +1,7 @@
 #include "desktop/accessibilitybus.h"
 #include "desktop/accessibilitycallguard.h"
 #include "desktop/bell.h"
+#include "desktop/caretblink.h"
 #include "desktop/commandline.h"
 #include "desktop/displaycheck.h"
 #include "desktop/ownlook.h"
@@ -43,12 +44,14 @@ int main(int argc, char *argv[])
         return 1;
     }
     letLaterScreenReadersFindTheGame();
+    keepGtkOffTheAccessibilityBus();
     int qtArgc = 1;
     ScreenReaderAwareApplication app(qtArgc, argv);
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TORVENKA_APP_ID));
     keepOwnLook(WindowFont::toolkitFont());
     guardCallsOnTheAccessibilityBus();
+    followTheDesktopsCaretBlinking();
 
     Bell bell([] { QApplication::beep(); });
     // Before the window is built, so that whatever a reader is told of while

@@ -13,3 +13,12 @@ void letLaterScreenReadersFindTheGame()
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
+
+// GTK's bridge to the bus (atk-bridge) registers an application of its own
+// as GTK starts, and answers a reader's calls there itself; the game draws
+// nothing with GTK, so the one application a reader finds is Qt's. The
+// game starts no other program that the setting could reach.
+void keepGtkOffTheAccessibilityBus()
+{
+    qputenv("NO_AT_BRIDGE", "1");
+}
