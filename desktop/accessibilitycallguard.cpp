@@ -4,12 +4,18 @@
 
 #include <QAccessible>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusVirtualObject>
 #include <QLoggingCategory>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+
+// QtDBus's hook for a program's own spies on the calls it gets, exported
+// but declared in no header.
+void qDBusAddSpyHook(void (*hook)(const QDBusMessage &));
 
 Q_LOGGING_CATEGORY(refusedCalls, "torvenka.accessibility.refused", QtWarningMsg)
 
@@ -96,15 +102,42 @@ void standInFrontOfTheBridge()
     }
 }
 
-// The bridge registers itself once it has joined the bus, just after it
-// reports accessibility active; the guard steps in front once that is done.
+// QtDBus finds the object a call is for only once every spy has seen the
+// call on the main thread, and hands the call to that object, bridge or
+// guard, however the path is registered afterwards. So the guard steps in
+// front here, before any call to the bridge's path is routed: the bridge
+// registers and waits for the registry's answer on the main thread, and the
+// calls that come in meanwhile are routed after it, to the guard.
+void beforeACallIsRouted(const QDBusMessage &call)
+{
+    if (QThread::currentThread() != qApp->thread() || !call.path().startsWith(BridgePath))
+        return;
+    standInFrontOfTheBridge();
+}
+
+// A call whose spy ran just before the bridge registered may be routed
+// after: waits on the bus's own thread until every such call has gone its
+// way (to no object), so that none finds the bridge unguarded.
+void letEarlierCallsGoBy()
+{
+    QDBusConnection bus(BridgeConnection);
+    QObject *onTheBusThread = bus.isConnected() ? bus.interface() : nullptr;
+    if (!onTheBusThread || onTheBusThread->thread() == QThread::currentThread())
+        return;
+    QMetaObject::invokeMethod(onTheBusThread, [] {}, Qt::BlockingQueuedConnection);
+}
+
+// The bridge reports accessibility active just before it registers; it
+// registers anew each time it joins the bus.
 class BridgeWatch : public QAccessible::ActivationObserver
 {
 public:
     void accessibilityActiveChanged(bool active) override
     {
-        if (active)
-            QTimer::singleShot(0, qApp, standInFrontOfTheBridge);
+        if (!active)
+            return;
+        letEarlierCallsGoBy();
+        QTimer::singleShot(0, qApp, standInFrontOfTheBridge);
     }
 };
 
@@ -114,5 +147,7 @@ void guardCallsOnTheAccessibilityBus()
 {
     static BridgeWatch watch;
     QAccessible::installActivationObserver(&watch);
+    static const bool spying = (qDBusAddSpyHook(beforeACallIsRouted), true);
+    Q_UNUSED(spying);
     QTimer::singleShot(0, qApp, standInFrontOfTheBridge);
 }

@@ -3,7 +3,8 @@
 # objects: bad calls among them must neither crash, freeze nor write into
 # the game, and the tree it answers with must be true. Run under
 # dbus-run-session: each row of support/bus_calls.py's table runs on a
-# fresh game on the real bus, as a screen reader finds it.
+# fresh game on the real bus, as a screen reader finds it; first, a client
+# asks the game for all its properties from the moment it joins the bus.
 #   bus_calls.sh /path/to/torvenka [--app NAME]
 # (--app: the name another program under test has on the bus.)
 set -euo pipefail
@@ -22,8 +23,19 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # machine's memory with it, nor a crash leave a core behind.
 ulimit -S -v 4000000 -c 0
 
-mapfile -t rows < <("${helper[@]}" --rows)
 failed=()
+# The client is on the bus before the game starts.
+race_ready=$XS_WORK/race-ready
+"${helper[@]}" --from-before-start "$program" --ready "$race_ready" &
+race=$!
+xs_wait_until "the racing client joins the accessibility bus" test -e "$race_ready"
+xs_start_game "$program"
+if ! wait "$race"; then
+    failed+=("Properties.GetAll on the application from before it starts")
+fi
+xs_stop_game
+
+mapfile -t rows < <("${helper[@]}" --rows)
 for i in "${!rows[@]}"; do
     xs_start_game "$program"
     xdotool windowfocus --sync "$XS_WIN"
@@ -37,5 +49,5 @@ for i in "${!rows[@]}"; do
     fi
     xs_stop_game
 done
-((${#failed[@]} == 0)) || xs_fail "${#failed[@]} of ${#rows[@]} rows failed: $(printf '\n  %s' "${failed[@]}")"
-xs_note "ok: all ${#rows[@]} rows"
+((${#failed[@]} == 0)) || xs_fail "${#failed[@]} of $((${#rows[@]} + 1)) rows failed: $(printf '\n  %s' "${failed[@]}")"
+xs_note "ok: all $((${#rows[@]} + 1)) rows"

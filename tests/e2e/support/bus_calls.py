@@ -5,6 +5,7 @@ included, and checks that each call changes or stops nothing.
 
     bus_calls.py --rows
     bus_calls.py --row N --pid PID [--app NAME]
+    bus_calls.py --from-before-start PROGRAM --ready FILE
 
 --rows lists the table's rows, one a line. --row runs row N against the
 program with process id PID, which the accessibility bus knows as NAME
@@ -14,8 +15,14 @@ object keeps its name, and a text box changes only as a player's own edit
 would, never holding a control character or growing past a few dozen
 characters; the program's resident memory stays within bounds. Exits 1
 when a row fails, naming the call and the object.
+
+--from-before-start asks every program that joins the bus for all its
+properties, from the moment it joins, and creates FILE once it is on the
+bus: start PROGRAM after that. The program must refuse each call that
+reaches it (NotSupported), never answer nor leave one unanswered, and live.
 """
 import argparse
+import os
 import subprocess
 import sys
 import time
@@ -25,6 +32,7 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from join_race import NOT_SUPPORTED, UNKNOWN_OBJECT, JoinRace  # noqa: E402
 
 REPLY_WITHIN_MS = 1000
 ROOT = "/org/a11y/atspi/accessible/root"
@@ -51,6 +59,14 @@ def variant_of(signature, values):
 def shown(value):
     text = repr(value)
     return text if len(text) <= 60 else text[:57] + "..."
+
+
+def process_alive(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] not in "ZX"
+    except OSError:
+        return False
 
 
 class Program:
@@ -98,11 +114,7 @@ class Program:
             return next(int(line.split()[1]) for line in status if line.startswith("VmRSS:"))
 
     def alive(self):
-        try:
-            with open(f"/proc/{self.pid}/stat") as stat:
-                return stat.read().rsplit(")", 1)[1].split()[0] not in "ZX"
-        except OSError:
-            return False
+        return process_alive(self.pid)
 
     def prop(self, path, interface, name):
         return self.ask(path, PROPERTIES, "Get", "ss", interface, name)[0]
@@ -527,13 +539,65 @@ ROWS = [
 ]
 
 
+REFUSALS_SEEN = 20  # enough that the calls in flight as the program joined were among them
+RACE_WITHIN_S = 60   # only ever reached when the program never joins or never answers
+
+
+def get_all_from_before_the_start(program, ready):
+    """The program refuses Properties.GetAll from its first moment on the bus."""
+    program = os.path.realpath(program)
+    loop = GLib.MainLoop()
+    found = []
+
+    def on_change(joiner):
+        if joiner.exe != program:
+            return
+        if not found:
+            found.append(joiner)
+        if joiner.gone or joiner.answers.get(NOT_SUPPORTED, 0) >= REFUSALS_SEEN \
+                or set(joiner.answers) - {NOT_SUPPORTED, UNKNOWN_OBJECT}:
+            loop.quit()
+    race = JoinRace(8, on_change)
+    open(ready, "w").close()
+    GLib.timeout_add_seconds(RACE_WITHIN_S, loop.quit)
+    loop.run()
+    race.stop()
+    if not found:
+        raise RowFailed(f"{program} never joined the accessibility bus")
+    joiner = found[0]
+    answers = ", ".join(f"{a} {n}" for a, n in sorted(joiner.answers.items()))
+    alive = process_alive(joiner.pid)
+    if joiner.gone or not alive:
+        raise RowFailed(f"the program left the bus as its calls came in ({'alive' if alive else 'dead'}); "
+                        f"answers: {answers}")
+    if set(joiner.answers) - {NOT_SUPPORTED, UNKNOWN_OBJECT}:
+        raise RowFailed(f"Properties.GetAll reached the program's bridge unrefused; answers: {answers}")
+    if joiner.answers.get(NOT_SUPPORTED, 0) < REFUSALS_SEEN:
+        raise RowFailed(f"the program refused too few calls within {RACE_WITHIN_S} s; answers: {answers}")
+    try:
+        race.bus.call_sync(joiner.name, ROOT, ACCESSIBLE, "GetRole", None, None, 0, REPLY_WITHIN_MS)
+    except GLib.Error as error:
+        raise RowFailed(f"after the calls the program answers no more ({error.message}); answers: {answers}")
+    return f"answers: {answers}"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--rows", action="store_true")
     parser.add_argument("--row", type=int)
     parser.add_argument("--pid", type=int)
     parser.add_argument("--app", default="torvenka")
+    parser.add_argument("--from-before-start")
+    parser.add_argument("--ready")
     options = parser.parse_args()
+    if options.from_before_start:
+        name = "Properties.GetAll on the application from before it starts"
+        try:
+            print(f"ok   {name}: {get_all_from_before_the_start(options.from_before_start, options.ready)}")
+            return 0
+        except RowFailed as failure:
+            print(f"FAIL {name}: {failure}")
+            return 1
     if options.rows:
         print("\n".join(name for name, _ in ROWS))
         return 0
