@@ -97,6 +97,30 @@ QString boundaryName(QAccessible::TextBoundaryType type)
     }
 }
 
+struct Box {
+    const char *box;
+    QString text;
+    QList<int> wordStarts;
+};
+
+// What the game writes into each box, and what a player types into the
+// number box with a Japanese input method. A time's words are its numbers,
+// each with the colons, spaces and signs after it up to the next; what
+// stands before the first is a unit of its own.
+QList<Box> gameTexts()
+{
+    return {
+        {"number box", u"1"_s, {0}},
+        {"number box", u"2"_s, {0}},
+        {"number box, typed in full width", u"１２"_s, {0}},
+        {"mistakes box", u"0"_s, {0}},
+        {"mistakes box at the limit", u"10"_s, {0}},
+        {"time box before the clock runs", formatTime(-1), {0, 1, 4, 7}},
+        {"time box", formatTime(83), {0, 1, 4, 7}},
+        {"time box after an hour", formatTime(3723), {0, 1, 4, 7}},
+    };
+}
+
 using Asker = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int *, int *) const;
 
 } // namespace
@@ -108,6 +132,8 @@ private slots:
     void initTestCase() { installAccessibleInterfaces(); }
     void everyOffsetReadsAsReadersCountOn_data();
     void everyOffsetReadsAsReadersCountOn();
+    void theCaretIsReportedWhereItStands_data();
+    void theCaretIsReportedWhereItStands();
 };
 
 void AccessibleTextBoxTest::everyOffsetReadsAsReadersCountOn_data()
@@ -117,26 +143,7 @@ void AccessibleTextBoxTest::everyOffsetReadsAsReadersCountOn_data()
     QTest::addColumn<QList<int>>("starts");
     const auto word = QAccessible::WordBoundary;
     const auto sentence = QAccessible::SentenceBoundary;
-    struct Box {
-        const char *box;
-        QString text;
-        QList<int> wordStarts;
-    };
-    // What the game writes into each box, and what a player types into the
-    // number box with a Japanese input method. A time's words are its
-    // numbers, each with the colons, spaces and signs after it up to the
-    // next; what stands before the first is a unit of its own.
-    const Box boxes[] = {
-        {"number box", u"1"_s, {0}},
-        {"number box", u"2"_s, {0}},
-        {"number box, typed in full width", u"１２"_s, {0}},
-        {"mistakes box", u"0"_s, {0}},
-        {"mistakes box at the limit", u"10"_s, {0}},
-        {"time box before the clock runs", formatTime(-1), {0, 1, 4, 7}},
-        {"time box", formatTime(83), {0, 1, 4, 7}},
-        {"time box after an hour", formatTime(3723), {0, 1, 4, 7}},
-    };
-    for (const Box &b : boxes) {
+    for (const Box &b : gameTexts()) {
         QList<int> everyOffset(b.text.size());
         std::iota(everyOffset.begin(), everyOffset.end(), 0);
         const auto row = [&](const QString &unit) -> QTestData & {
@@ -221,6 +228,46 @@ void AccessibleTextBoxTest::everyOffsetReadsAsReadersCountOn()
             QVERIFY2(reader->text(read.start, read.end) == read.expected,
                      qPrintable(u"\"%1\": %2 to %3 reads '%4', not '%5'"_s.arg(text).arg(read.start).arg(read.end)
                                     .arg(reader->text(read.start, read.end), read.expected)));
+    }
+}
+
+void AccessibleTextBoxTest::theCaretIsReportedWhereItStands_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const Box &b : gameTexts())
+        QTest::newRow(qPrintable(u"%1 \"%2\""_s.arg(QString::fromLatin1(b.box), b.text))) << b.text;
+}
+
+// Where the caret stands, as the player or a reader put it there, read
+// back by a reader (the bus's CaretOffset); a place outside the text moves
+// it nowhere.
+void AccessibleTextBoxTest::theCaretIsReportedWhereItStands()
+{
+    QFETCH(QString, text);
+    TextBox box(nullptr);
+    box.setText(text);
+    QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(&box)->textInterface();
+    QVERIFY(reader);
+    const int length = int(text.size());
+    for (int offset = 0; offset <= length; ++offset) {
+        box.setCursorPosition(offset);
+        QVERIFY2(reader->cursorPosition() == offset,
+                 qPrintable(u"\"%1\": the caret put at %2 is reported at %3"_s.arg(text).arg(offset)
+                                .arg(reader->cursorPosition())));
+        const int from = length - offset;
+        box.setCursorPosition(from);
+        reader->setCursorPosition(offset);
+        QVERIFY2(box.cursorPosition() == offset && reader->cursorPosition() == offset,
+                 qPrintable(u"\"%1\": a reader moved the caret from %2 to %3; it stands at %4, reported at %5"_s
+                                .arg(text).arg(from).arg(offset).arg(box.cursorPosition())
+                                .arg(reader->cursorPosition())));
+        for (const int outside : {-1, length + 1}) {
+            reader->setCursorPosition(outside);
+            QVERIFY2(box.cursorPosition() == offset && reader->cursorPosition() == offset,
+                     qPrintable(u"\"%1\": a reader's move to %2, outside the text, left the caret at %3, "
+                                "reported at %4, not %5"_s.arg(text).arg(outside).arg(box.cursorPosition())
+                                    .arg(reader->cursorPosition()).arg(offset)));
+        }
     }
 }
 
