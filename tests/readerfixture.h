@@ -7,6 +7,7 @@
 #include "screenreader/accessibleinterfaces.h"
 #include "screenreader/announcer.h"
 #include "screenreader/readablewindow.h"
+#include "speech/spokennews.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -74,4 +75,16 @@ inline QAccessibleInterface *readerOf(const GameWindow &g, const QString &name)
     if (name == u"news text"_s)
         return QAccessible::queryAccessibleInterface(g.findChild<Announcer *>())->child(0);
     return QAccessible::queryAccessibleInterface(controlNamed(g, name));
+}
+
+// What the speech says of the last of `steps`, a placement ("cell:K"), on
+// the game value the steps before it play into: the sentence a reader
+// hears, spelt out in tst_spokennews alone.
+inline QString saidOfPlacement(const QString &steps)
+{
+    const qsizetype last = steps.lastIndexOf(u' ');
+    Game game = TestSupport::played(last < 0 ? QString() : steps.left(last));
+    const int cell = steps.mid(last + 1).section(u':', 1).toInt();
+    const Game::Outcomes outcome = game.place(cell);
+    return SpokenNews::cellPlayed(game, cell, outcome);
 }

@@ -113,7 +113,31 @@ inline auto sayWhereOnFailure(const char *what, int index)
     });
 }
 
+// Spoken or shown text, compared as a QString is; a failing comparison
+// prints it as it reads, in UTF-8, where QCOMPARE on two QStrings prints
+// every kana as an escape ("\u304F\u3046").
+struct Text {
+    QString text;
+    bool operator==(const Text &) const = default;
+};
+
+// How QCOMPARE prints a text; found by argument-dependent lookup, before
+// QTest's own toString templates.
+inline char *toString(const Text &text)
+{
+    return qstrdup((u'"' + text.text + u'"').toUtf8().constData());
+}
+
 } // namespace TestSupport
+
+// QCOMPARE for spoken or shown text: the same comparison, with both sides
+// printed in UTF-8 when they differ.
+#define COMPARE_TEXT(actual, expected)                                                                    \
+    do {                                                                                                  \
+        if (!QTest::qCompare(TestSupport::Text{actual}, TestSupport::Text{expected}, #actual, #expected,  \
+                             __FILE__, __LINE__))                                                         \
+            return;                                                                                       \
+    } while (false)
 
 // How QCOMPARE prints a symbol: its number, puzzle and character,
 // "3 of puzzle 1 (寒)"; found by argument-dependent lookup.

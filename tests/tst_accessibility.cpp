@@ -2,6 +2,8 @@
 // through Qt's accessibility interfaces as an assistive tool reads them.
 
 #include "readerfixture.h"
+#include "speech/boardreview.h"
+#include "speech/spokennames.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,6 +23,12 @@ QString keysForMistakes(int count)
     for (int i = 0; i < count; ++i)
         keys += u" Space"_s;
     return keys;
+}
+
+// keysForMistakes' steps on a game value: 1 placed on the first cell.
+QString mistakeSteps(int count)
+{
+    return u"setup:1 pick:1"_s + u" cell:0"_s.repeated(count);
 }
 
 // Clicks that solve puzzle 1, a pick before each empty cell, with `before`
@@ -77,43 +85,64 @@ void AccessibilityTest::namesAndRoles_data()
     // Menu items, which Orca says and brailles by their name alone: it
     // brailles nothing of a table cell outside a table.
     const int item = QAccessible::MenuItem;
-    QTest::newRow("a cell before any set-up") << u""_s << u"cell 0"_s << u"1ぎょう 1れつ くうらん"_s << item << u""_s;
-    QTest::newRow("an empty cell") << u"Return"_s << u"cell 0"_s << u"1ぎょう 1れつ くうらん"_s << item << u""_s;
-    QTest::newRow("a starting cell") << u"Return"_s << u"cell 1"_s << u"1ぎょう 2れつ 彼 ひ"_s << item << u""_s;
-    QTest::newRow("a cell after a placement") << u"Return Shift+Tab:board 9 Space"_s << u"cell 0"_s << u"1ぎょう 1れつ ひらがなの で"_s
-                                              << item << u""_s;
+    // The names are spelt out in tst_spokennews (the controls' in the
+    // vocabulary alone); here, that the reader gets the speech's name for
+    // the same game, played on a game value.
+    using SpokenNames::Control;
+    using TestSupport::played;
+    QTest::newRow("a cell before any set-up")
+        << u""_s << u"cell 0"_s << SpokenNames::cell(played(u""_s), 0) << item << u""_s;
+    QTest::newRow("an empty cell")
+        << u"Return"_s << u"cell 0"_s << SpokenNames::cell(played(u"setup:1"_s), 0) << item << u""_s;
+    QTest::newRow("a starting cell")
+        << u"Return"_s << u"cell 1"_s << SpokenNames::cell(played(u"setup:1"_s), 1) << item << u""_s;
+    QTest::newRow("a cell after a placement")
+        << u"Return Shift+Tab:board 9 Space"_s << u"cell 0"_s
+        << SpokenNames::cell(played(u"setup:1 pick:9 cell:0"_s), 0) << item << u""_s;
     QTest::newRow("a cell says the answer while the answer is shown")
-        << u"Return Tab:answer Space"_s << u"cell 2"_s << u"1ぎょう 3れつ かいとう ひらがなの ま"_s << item << u""_s;
-    QTest::newRow("a cell of puzzle 2") << u"Backspace 2 Return"_s << u"cell 3"_s << u"1ぎょう 4れつ 来 き"_s << item << u""_s;
-    QTest::newRow("a palette box, with the digit that picks it") << u""_s << u"palette box 0"_s << u"1 暑 あつ"_s
-                                                                 << item << u""_s;
-    QTest::newRow("a palette box of puzzle 2") << u"Backspace 2 Return"_s << u"palette box 5"_s << u"6 福 ふく"_s
-                                               << item << u""_s;
-    QTest::newRow("the swatch before a pick") << u""_s << u"swatch"_s << u"せんたくした もじ なし"_s
-                                              << int(QAccessible::Graphic) << u""_s;
-    QTest::newRow("the swatch after a pick") << u"Shift+Tab:board 3"_s << u"swatch"_s << u"せんたくした もじ 3 寒 さむ"_s
-                                             << int(QAccessible::Graphic) << u""_s;
-    QTest::newRow("the number box") << u""_s << u"number box"_s << u"もんだいばんごう"_s << int(QAccessible::EditableText)
-                                    << u"1"_s;
-    QTest::newRow("the mistakes box after a mistake") << keysForMistakes(1) << u"mistakes box"_s
-                                                      << u"おてつき かいすう"_s << int(QAccessible::EditableText) << u"1"_s;
-    QTest::newRow("the time box") << u"Return"_s << u"time box"_s << u"じかん"_s << int(QAccessible::EditableText)
-                                  << u" 0: 0: 0"_s;
-    QTest::newRow("a button is named in kana") << u""_s << u"set-up button"_s << u"もんだいセット"_s
-                                                << int(QAccessible::Button) << u""_s;
-    QTest::newRow("▲ says what it does") << u""_s << u"step-up button"_s << u"もんだいばんごうを ふやす"_s
-                                          << int(QAccessible::Button) << u""_s;
-    QTest::newRow("▼ says what it does") << u""_s << u"step-down button"_s << u"もんだいばんごうを へらす"_s
-                                          << int(QAccessible::Button) << u""_s;
+        << u"Return Tab:answer Space"_s << u"cell 2"_s << SpokenNames::cell(played(u"setup:1 answer"_s), 2) << item
+        << u""_s;
+    QTest::newRow("a cell of puzzle 2")
+        << u"Backspace 2 Return"_s << u"cell 3"_s << SpokenNames::cell(played(u"setup:2"_s), 3) << item << u""_s;
+    QTest::newRow("a palette box, with the digit that picks it")
+        << u""_s << u"palette box 0"_s << SpokenNames::paletteBox(played(u""_s), 0) << item << u""_s;
+    QTest::newRow("a palette box of puzzle 2")
+        << u"Backspace 2 Return"_s << u"palette box 5"_s << SpokenNames::paletteBox(played(u"setup:2"_s), 5) << item
+        << u""_s;
+    QTest::newRow("the swatch before a pick")
+        << u""_s << u"swatch"_s << SpokenNames::swatch(played(u""_s)) << int(QAccessible::Graphic) << u""_s;
+    QTest::newRow("the swatch after a pick")
+        << u"Shift+Tab:board 3"_s << u"swatch"_s << SpokenNames::swatch(played(u"pick:3"_s))
+        << int(QAccessible::Graphic) << u""_s;
+    QTest::newRow("the number box")
+        << u""_s << u"number box"_s << SpokenNames::control(Control::PuzzleNumberBox) << int(QAccessible::EditableText)
+        << u"1"_s;
+    QTest::newRow("the mistakes box after a mistake")
+        << keysForMistakes(1) << u"mistakes box"_s << SpokenNames::control(Control::MistakesBox)
+        << int(QAccessible::EditableText) << u"1"_s;
+    QTest::newRow("the time box")
+        << u"Return"_s << u"time box"_s << SpokenNames::control(Control::TimeBox) << int(QAccessible::EditableText)
+        << u" 0: 0: 0"_s;
+    QTest::newRow("a button is named in kana")
+        << u""_s << u"set-up button"_s << SpokenNames::control(Control::SetUpButton) << int(QAccessible::Button)
+        << u""_s;
+    QTest::newRow("▲ says what it does")
+        << u""_s << u"step-up button"_s << SpokenNames::control(Control::StepUpButton) << int(QAccessible::Button)
+        << u""_s;
+    QTest::newRow("▼ says what it does")
+        << u""_s << u"step-down button"_s << SpokenNames::control(Control::StepDownButton) << int(QAccessible::Button)
+        << u""_s;
     // Orca says and brailles no state of a button.
-    QTest::newRow("the answer button is a check box") << u""_s << u"answer button"_s << u"かいとうを みる"_s
-                                                      << int(QAccessible::CheckBox) << u""_s;
+    QTest::newRow("the answer button is a check box")
+        << u""_s << u"answer button"_s << SpokenNames::control(Control::AnswerButton) << int(QAccessible::CheckBox)
+        << u""_s;
     // Fillers, neither lists nor panels: Orca says a list's size on entering
     // it and walks its items on every move, and says a named panel; it
     // never says a filler.
-    QTest::newRow("the board") << u""_s << u"board"_s << u"ばんめん"_s << int(QAccessible::Client) << u""_s;
-    QTest::newRow("the palette") << u""_s << u"palette"_s << u"しようする ことわざ"_s << int(QAccessible::Client)
-                                 << u""_s;
+    QTest::newRow("the board")
+        << u""_s << u"board"_s << SpokenNames::control(Control::Board) << int(QAccessible::Client) << u""_s;
+    QTest::newRow("the palette")
+        << u""_s << u"palette"_s << SpokenNames::control(Control::Palette) << int(QAccessible::Client) << u""_s;
     // Orca says "通知" before a notification, but for one in a status bar.
     // Orca flashes a notification on braille and keeps it in its history by
     // the labels inside it, and drops a label repeating the notification's
@@ -121,25 +150,27 @@ void AccessibilityTest::namesAndRoles_data()
     QTest::newRow("the news is a notification") << u"Return"_s << u"news"_s << u""_s
                                                 << int(QAccessible::Notification) << u""_s;
     QTest::newRow("the news is the label inside it")
-        << u"Return"_s << u"news text"_s << u"だい1もんを ならべました。　おてつきは 10かいまでです。"_s
-        << int(QAccessible::StaticText) << u""_s;
+        << u"Return"_s << u"news text"_s << SpokenNews::setUp(played(u"setup:1"_s)) << int(QAccessible::StaticText)
+        << u""_s;
     QTest::newRow("the news lies in a status bar") << u""_s << u"news bar"_s << u""_s
                                                    << int(QAccessible::StatusBar) << u""_s;
     QTest::newRow("a caption reads as it shows") << u""_s << u"title"_s << u"Torvenka"_s
                                                  << int(QAccessible::StaticText) << u""_s;
     // The captions and the message keep their kanji on screen; a reader
     // hears their kana.
-    QTest::newRow("a caption in kanji is read in kana") << u""_s << u"mistakes caption"_s
-                                                        << u"おてつき かいすう　かい"_s
-                                                        << int(QAccessible::StaticText) << u""_s;
-    QTest::newRow("the message after a set-up") << u"Return"_s << u"message"_s << u"おてつきは 10かいまでです。"_s
-                                                << int(QAccessible::StaticText) << u""_s;
-    QTest::newRow("the message after a loss") << keysForMistakes(10) << u"message"_s
-                                              << u"おてつきを 10かい したので やりなおしです。"_s
-                                              << int(QAccessible::StaticText) << u""_s;
-    QTest::newRow("the message after the win") << u"Return "_s + solvingClicks(u"tick:65"_s) << u"message"_s
-                                               << u"せいかいです。じかんは 1ふん 5びょう でした。"_s
-                                               << int(QAccessible::StaticText) << u""_s;
+    QTest::newRow("a caption in kanji is read in kana")
+        << u""_s << u"mistakes caption"_s << *SpokenNames::caption(SpokenNames::Caption::Mistakes)
+        << int(QAccessible::StaticText) << u""_s;
+    QTest::newRow("the message after a set-up")
+        << u"Return"_s << u"message"_s << SpokenNews::message(played(u"setup:1"_s)) << int(QAccessible::StaticText)
+        << u""_s;
+    QTest::newRow("the message after a loss")
+        << keysForMistakes(10) << u"message"_s << SpokenNews::message(played(mistakeSteps(10)))
+        << int(QAccessible::StaticText) << u""_s;
+    QTest::newRow("the message after the win")
+        << u"Return "_s + solvingClicks(u"tick:65"_s) << u"message"_s 
+        << SpokenNews::message(played(u"setup:1 "_s + solvingClicks(u"tick:65"_s))) << int(QAccessible::StaticText)
+        << u""_s;
 }
 
 void AccessibilityTest::namesAndRoles()
@@ -153,10 +184,10 @@ void AccessibilityTest::namesAndRoles()
     w.play(keys);
     QAccessibleInterface *iface = readerOf(w.window, control);
     QVERIFY(iface);
-    QCOMPARE(iface->text(QAccessible::Name), name);
+    COMPARE_TEXT(iface->text(QAccessible::Name), name);
     QCOMPARE(int(iface->role()), role);
     if (!value.isEmpty())
-        QCOMPARE(iface->text(QAccessible::Value), value);
+        COMPARE_TEXT(iface->text(QAccessible::Value), value);
 }
 
 void AccessibilityTest::treeHoldsNoDecorationsAndEveryBoxIsNamed()
@@ -270,7 +301,7 @@ void AccessibilityTest::answerButtonSaysWhetherTheAnswerIsShown()
 {
     ReaderFixture w;
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(w.window.answerButton);
-    QCOMPARE(button->text(QAccessible::Name), u"かいとうを みる"_s);
+    COMPARE_TEXT(button->text(QAccessible::Name), SpokenNames::control(SpokenNames::Control::AnswerButton));
     QVERIFY(button->state().checkable);
     QVERIFY2(button->state().checked, "the blank overlays stand in front at start");
     w.press(u"Return"_s); // a set-up hides the answer
@@ -303,79 +334,93 @@ void AccessibilityTest::whatHappensIsSaid_data()
     QTest::addColumn<QString>("news");
     const QString answerButton = u"Tab:answer"_s; // from the number box
     const QString backToBoard = u"Shift+Tab:board"_s;
+    // The sentences are spelt out in tst_spokennews and tst_boardreview;
+    // here, that the reader hears the speech's sentence for the same game,
+    // played on a game value alone, when the keys are pressed in the window.
+    using BoardReview::Request;
+    using TestSupport::played;
+    // A review key's answer on the cursor's cell, the top left one.
+    const auto review = [](const QString &steps, Request request) {
+        return BoardReview::spoken(played(steps), 0, request);
+    };
     // Numbers are said in ASCII digits, which Debian's Japanese voice
     // reads; it drops the window's full-width ones.
     QTest::newRow("a set-up says the puzzle is laid out, and the message in ASCII digits")
-        << u"Return"_s << u"だい1もんを ならべました。　おてつきは 10かいまでです。"_s;
+        << u"Return"_s << SpokenNews::setUp(played(u"setup:1"_s));
     QTest::newRow("a set-up of a number with no puzzle says so")
-        << u"Backspace 7 Return"_s << u"だい7もんは ありません。　おてつきは 10かいまでです。"_s;
+        << u"Backspace 7 Return"_s << SpokenNews::setUp(played(u"setup:7"_s));
     QTest::newRow("a set-up of a box holding no number says so")
-        << u"type:abc Return"_s << u"もんだいばんごうが かずでは ありません。　おてつきは 10かいまでです。"_s;
+        << u"type:abc Return"_s << SpokenNews::setUp(played(u"setup:abc"_s));
     QTest::newRow("a full-width number typed is said in ASCII digits")
-        << u"type:１２ Return"_s << u"だい12もんは ありません。　おてつきは 10かいまでです。"_s;
-    QTest::newRow("Up in the number box says the new number") << u"Up"_s << u"もんだいばんごう 2"_s;
-    QTest::newRow("▼ says the new number") << u"Up Tab:down Space"_s << u"もんだいばんごう 1"_s;
-    QTest::newRow("a pick by key says the symbol and its digit") << u"Return Shift+Tab:board 4"_s << u"4 カタカナの サ"_s;
-    QTest::newRow("a pick by click says the same") << u"Return pick:2"_s << u"2 ひらがなの さ"_s;
+        << u"type:１２ Return"_s << SpokenNews::setUp(played(u"setup:１２"_s));
+    QTest::newRow("Up in the number box says the new number") << u"Up"_s << SpokenNews::puzzleNumber(2);
+    QTest::newRow("▼ says the new number") << u"Up Tab:down Space"_s << SpokenNews::puzzleNumber(1);
+    QTest::newRow("a pick by key says the symbol and its digit")
+        << u"Return Shift+Tab:board 4"_s << SpokenNews::pick(played(u"setup:1 pick:4"_s));
+    QTest::newRow("a pick by click says the same")
+        << u"Return pick:2"_s << SpokenNews::pick(played(u"setup:1 pick:2"_s));
     QTest::newRow("a placement says the cell with its new symbol")
-        << u"Return Shift+Tab:board 9 Space"_s << u"1ぎょう 1れつ ひらがなの で"_s;
-    QTest::newRow("a placement by click says the same") << u"Return pick:9 cell:0"_s << u"1ぎょう 1れつ ひらがなの で"_s;
-    QTest::newRow("a mistake says the new count") << keysForMistakes(1) << u"おてつき 1かい"_s;
+        << u"Return Shift+Tab:board 9 Space"_s << saidOfPlacement(u"setup:1 pick:9 cell:0"_s);
+    QTest::newRow("a placement by click says the same")
+        << u"Return pick:9 cell:0"_s << saidOfPlacement(u"setup:1 pick:9 cell:0"_s);
+    QTest::newRow("a mistake says the new count") << keysForMistakes(1) << saidOfPlacement(mistakeSteps(1));
     QTest::newRow("a mistake on a starting cell says it is filled")
-        << u"Return Shift+Tab:board 6 Right Space"_s << u"1ぎょう 2れつは もう うまっています。　おてつき 1かい"_s;
+        << u"Return Shift+Tab:board 6 Right Space"_s << saidOfPlacement(u"setup:1 pick:6 cell:1"_s);
     QTest::newRow("a mistake on a placed cell says it is filled")
-        << u"Return Shift+Tab:board 9 Space Space"_s << u"1ぎょう 1れつは もう うまっています。　おてつき 1かい"_s;
+        << u"Return Shift+Tab:board 9 Space Space"_s << saidOfPlacement(u"setup:1 pick:9 cell:0 cell:0"_s);
     QTest::newRow("Space on a cell before any set-up says no puzzle is laid out")
-        << u"Shift+Tab:board Space"_s << u"まだ もんだいが ならんでいません。もんだいセットで はじめます。"_s;
+        << u"Shift+Tab:board Space"_s << saidOfPlacement(u"cell:0"_s);
     QTest::newRow("a mistake before any pick says nothing is picked")
-        << u"Return Shift+Tab:board Space"_s << u"もじを えらんでいません。　おてつき 1かい"_s;
+        << u"Return Shift+Tab:board Space"_s << saidOfPlacement(u"setup:1 cell:0"_s);
     QTest::newRow("the tenth mistake says the count and that the game is over")
-        << keysForMistakes(10) << u"おてつき 10かい　おてつきを 10かい したので やりなおしです。"_s;
+        << keysForMistakes(10) << saidOfPlacement(mistakeSteps(10));
     QTest::newRow("the last placement says the cell, success and the time")
-        << u"Return "_s + solvingClicks(u"tick:65"_s)
-        << u"9ぎょう 9れつ ひらがなの ま　せいかいです。じかんは 1ふん 5びょう でした。"_s;
-    QTest::newRow("showing the answer says so") << u"Return "_s + answerButton + u" Space"_s
-                                                << u"かいとうを ひょうじしました。"_s;
-    QTest::newRow("hiding it again says so") << u"Return "_s + answerButton + u" Space Space"_s
-                                             << u"かいとうを かくしました。"_s;
+        << u"Return "_s + solvingClicks(u"tick:65"_s) << saidOfPlacement(u"setup:1 "_s + solvingClicks(u"tick:65"_s));
+    QTest::newRow("showing the answer says so")
+        << u"Return "_s + answerButton + u" Space"_s << SpokenNews::answerShown(played(u"setup:1 answer"_s));
+    QTest::newRow("hiding it again says so")
+        << u"Return "_s + answerButton + u" Space Space"_s
+        << SpokenNews::answerShown(played(u"setup:1 answer answer"_s));
     QTest::newRow("Space on a cell while the answer is shown says why nothing is placed")
         << u"Return "_s + answerButton + u" Space "_s + backToBoard + u" 9 Space"_s
-        << u"かいとうの ひょうじちゅうは おけません。もういちど かいとうを みるで かくせます。"_s;
-    QTest::newRow("T on the board reads the time") << u"Return tick:3723 Shift+Tab:board T"_s
-                                                    << u"じかん 1じかん 2ふん 3びょう"_s;
-    QTest::newRow("T before any set-up says the clock is stopped") << u"Shift+Tab:board T"_s
-                                                                    << u"じかん とまっています"_s;
+        << saidOfPlacement(u"setup:1 answer pick:9 cell:0"_s);
+    QTest::newRow("T on the board reads the time")
+        << u"Return tick:3723 Shift+Tab:board T"_s << SpokenNews::time(played(u"setup:1 tick:3723"_s));
+    QTest::newRow("T before any set-up says the clock is stopped")
+        << u"Shift+Tab:board T"_s << SpokenNews::time(played(u""_s));
     QTest::newRow("T after a loss says the time the game ended with")
-        << u"Return tick:65 "_s + keysForMistakes(10).mid(7) + u" tick:5 T"_s << u"じかん 1ふん 5びょう とまっています"_s;
+        << u"Return tick:65 "_s + keysForMistakes(10).mid(7) + u" tick:5 T"_s
+        << SpokenNews::time(played(u"setup:1 tick:65 "_s + mistakeSteps(10).mid(8) + u" tick:5"_s));
     QTest::newRow("T after the win says the winning time")
         << u"Return "_s + solvingClicks(u"tick:65"_s) + u" Shift+Tab:board T"_s
-        << u"じかん 1ふん 5びょう とまっています"_s;
-    QTest::newRow("T on the palette reads the time too") << u"Return tick:7 Shift+Tab:palette T"_s
-                                                          << u"じかん 0ふん 7びょう"_s;
-    QTest::newRow("an arrow at the board's left edge says so") << u"Return Shift+Tab:board Left"_s << u"ひだりはしです。"_s;
-    QTest::newRow("at its top edge") << u"Return Shift+Tab:board Up"_s << u"うえはしです。"_s;
-    QTest::newRow("at its right edge, by End and then Right") << u"Return Shift+Tab:board End Right"_s
-                                                               << u"みぎはしです。"_s;
-    QTest::newRow("End at the right edge already says so") << u"Return Shift+Tab:board End End"_s << u"みぎはしです。"_s;
+        << SpokenNews::time(played(u"setup:1 "_s + solvingClicks(u"tick:65"_s)));
+    QTest::newRow("T on the palette reads the time too")
+        << u"Return tick:7 Shift+Tab:palette T"_s << SpokenNews::time(played(u"setup:1 tick:7"_s));
+    QTest::newRow("an arrow at the board's left edge says so")
+        << u"Return Shift+Tab:board Left"_s << SpokenNews::edge(Qt::LeftEdge);
+    QTest::newRow("at its top edge") << u"Return Shift+Tab:board Up"_s << SpokenNews::edge(Qt::TopEdge);
+    QTest::newRow("at its right edge, by End and then Right")
+        << u"Return Shift+Tab:board End Right"_s << SpokenNews::edge(Qt::RightEdge);
+    QTest::newRow("End at the right edge already says so")
+        << u"Return Shift+Tab:board End End"_s << SpokenNews::edge(Qt::RightEdge);
     QTest::newRow("at its bottom edge")
-        << u"Return Shift+Tab:board Down Down Down Down Down Down Down Down Down"_s << u"したはしです。"_s;
+        << u"Return Shift+Tab:board Down Down Down Down Down Down Down Down Down"_s << SpokenNews::edge(Qt::BottomEdge);
     QTest::newRow("an arrow that moves says nothing itself") << u"Return Shift+Tab:board Right"_s << u""_s;
-    QTest::newRow("on the palette, Home at its first box says so") << u"Shift+Tab:palette Home"_s
-                                                                    << u"ひだりはしです。"_s;
-    QTest::newRow("on the palette, Down says it is the bottom edge") << u"Shift+Tab:palette Down"_s
-                                                                      << u"したはしです。"_s;
+    QTest::newRow("on the palette, Home at its first box says so")
+        << u"Shift+Tab:palette Home"_s << SpokenNews::edge(Qt::LeftEdge);
+    QTest::newRow("on the palette, Down says it is the bottom edge")
+        << u"Shift+Tab:palette Down"_s << SpokenNews::edge(Qt::BottomEdge);
     // The review keys, heard through the window (what each says is tested
     // on the game alone in tst_boardreview).
     QTest::newRow("R on the board reads the cursor's row")
-        << u"Return Shift+Tab:board R"_s << u"1ぎょうめ　くうらん、彼 ひ、くうらん 3つ、ひらがなの さ、カタカナの サ、くうらん 2つ"_s;
+        << u"Return Shift+Tab:board R"_s << review(u"setup:1"_s, Request::Row);
     QTest::newRow("Caps Lock's capital R reads the row too")
-        << u"Return Shift+Tab:board capslock:R"_s << u"1ぎょうめ　くうらん、彼 ひ、くうらん 3つ、ひらがなの さ、カタカナの サ、くうらん 2つ"_s;
+        << u"Return Shift+Tab:board capslock:R"_s << review(u"setup:1"_s, Request::Row);
     QTest::newRow("Shift+R says what the row lacks, with digits")
-        << u"Return Shift+Tab:board Shift+R"_s
-        << u"1ぎょうめに たりない もじ　1 暑 あつ、3 寒 さむ、5 ひらがなの も、7 岸 がん、8 ひらがなの ま、9 ひらがなの で"_s;
+        << u"Return Shift+Tab:board Shift+R"_s << review(u"setup:1"_s, Request::MissingInRow);
     QTest::newRow("N says nothing itself when it moves") << u"Return Shift+Tab:board Right N"_s << u""_s;
     QTest::newRow("N before any set-up says no puzzle is laid out")
-        << u"Shift+Tab:board N"_s << u"まだ もんだいが ならんでいません。もんだいセットで はじめます。"_s;
+        << u"Shift+Tab:board N"_s << review(u""_s, Request::NextEmpty);
     QTest::newRow("letters in the number box are typing, not review keys") << u"R"_s << u""_s;
     QTest::newRow("the clock running says nothing by itself") << u"Return Shift+Tab:board tick:30"_s << u""_s;
 }
@@ -387,7 +432,7 @@ void AccessibilityTest::whatHappensIsSaid()
     ReaderFixture w;
     QStringList heard;
     w.play(steps, [&] { heard = w.takeNews(); });
-    QCOMPARE(heard.join(u'|'), news);
+    COMPARE_TEXT(heard.join(u'|'), news);
 }
 
 void AccessibilityTest::whatReachesAReader_data()

@@ -8,6 +8,7 @@
 // the number of keys each took is printed.
 
 #include "readerfixture.h"
+#include "speech/vocabulary.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -105,25 +106,32 @@ struct Knowledge {
     Knowledge() { board.fill(Unknown); }
 
     // "1ぎょう 2れつ 彼 ひ" or "1ぎょう 2れつ くうらん": the cell and what it holds.
+    // The player knows the game's words: the places, the empty word and the
+    // joiners are the vocabulary's.
     void hearCell(const QString &name)
     {
-        static const QRegularExpression cell(u"^(\\d)ぎょう (\\d)れつ (.*)$"_s);
-        const QRegularExpressionMatch m = cell.match(name);
-        if (!m.hasMatch())
-            getLost(u"heard \"%1\" where a cell's name was expected"_s.arg(name));
-        cursor = PuzzleBook::indexOf(m.captured(1).toInt() - 1, m.captured(2).toInt() - 1);
-        board[cursor] = symbolNamed(m.captured(3));
+        for (int cell = 0; cell < PuzzleBook::CellCount; ++cell) {
+            const QString place = SpokenNews::place(cell) + Vocabulary::Gap;
+            if (name.startsWith(place)) {
+                cursor = cell;
+                board[cursor] = symbolNamed(name.mid(place.size()));
+                return;
+            }
+        }
+        getLost(u"heard \"%1\" where a cell's name was expected"_s.arg(name));
     }
 
     // "3ぎょうめ　くうらん、彼 ひ、くうらん 3つ、…": a row, runs of empty cells counted.
     void hearRow(int row, const QString &text)
     {
         int col = 0;
-        for (const QString &item : text.section(u'　', 1).split(u'、')) {
-            static const QRegularExpression run(u"^くうらん (\\d)つ$"_s);
-            const QRegularExpressionMatch m = run.match(item);
-            for (int i = 0; i < (m.hasMatch() ? m.captured(1).toInt() : 1); ++i)
-                board[PuzzleBook::indexOf(row, col++)] = symbolNamed(item);
+        for (const QString &item : text.section(Vocabulary::Pause, 1).split(Vocabulary::ListSeparator)) {
+            int run = 1;
+            for (int count = 2; count <= Side; ++count)
+                if (item == Vocabulary::inARow({SpokenNews::emptyWord(), Vocabulary::said(Vocabulary::Pieces, count)}))
+                    run = count;
+            for (int i = 0; i < run; ++i)
+                board[PuzzleBook::indexOf(row, col++)] = symbolNamed(run > 1 ? SpokenNews::emptyWord() : item);
         }
         if (col != Side)
             getLost(u"row %1 was heard as %2 cells: \"%3\""_s.arg(row + 1).arg(col).arg(text));
@@ -131,7 +139,7 @@ struct Knowledge {
 
     int symbolNamed(const QString &name) const
     {
-        if (name.startsWith(u"くうらん"_s))
+        if (name == SpokenNews::emptyWord())
             return Empty;
         if (!digits.contains(name))
             getLost(u"never heard of %1"_s.arg(name));
@@ -299,9 +307,9 @@ int solveByEar(int puzzle, Way way)
             known.picked = symbol;
         }
         // News of one key comes as one utterance: the cell, then any end.
-        const QStringList news = reader.press(u"Space"_s).value(0).split(u'　');
+        const QStringList news = reader.press(u"Space"_s).value(0).split(Vocabulary::Pause);
         known.hearCell(news.value(0));
-        won = news.size() > 1 && news.at(1).startsWith(u"せいかいです"_s);
+        won = news.size() > 1 && news.at(1).startsWith(Vocabulary::SolvedMessage.section(u"%1"_s, 0, 0));
     }
     // Only the verdict looks at the window.
     if (w.game.messageShown() != Game::Message::Solved || w.game.mistakes() != 0)

@@ -159,7 +159,7 @@ void BoardReviewTest::whatEachKeySays()
     QFETCH(int, cell);
     QFETCH(Request, request);
     QFETCH(QString, said);
-    QCOMPARE(BoardReview::spoken(played(steps), cell, request), said);
+    COMPARE_TEXT(BoardReview::spoken(played(steps), cell, request), said);
 }
 
 QTEST_APPLESS_MAIN(BoardReviewTest)

@@ -111,7 +111,7 @@ void GameTest::opensWithTheClockStoppedAtMinusOne()
     QCOMPARE(game.paletteSymbol(0), (Game::Symbol{1, SymbolSet::Puzzle1}));
     QVERIFY(!game.picked());
     QCOMPARE(game.mistakesBox().writes, 0);
-    QCOMPARE(game.message(), QString());
+    COMPARE_TEXT(game.message(), QString());
 }
 
 void GameTest::numberBoxChoosesThePuzzle_data()
@@ -140,7 +140,7 @@ void GameTest::numberBoxChoosesThePuzzle()
     QCOMPARE(game.setUp(text), puzzle != 0);
     // Whatever the number, a new game starts.
     QCOMPARE(game.mistakesBox().text, u"0"_s);
-    QCOMPARE(game.message(), LimitMessage);
+    COMPARE_TEXT(game.message(), LimitMessage);
     QVERIFY(game.clockRunning());
     QCOMPARE(game.timeBox().text, u" 0: 0: 0"_s);
     if (puzzle == 0) {
@@ -175,7 +175,7 @@ void GameTest::setUpWithoutAPuzzleOnlyRestartsCountersAndClock()
     QVERIFY(!game.setUp(u"7"_s));
     QCOMPARE(game.mistakes(), 0);
     QCOMPARE(game.mistakesBox().text, u"0"_s);
-    QCOMPARE(game.message(), LimitMessage);
+    COMPARE_TEXT(game.message(), LimitMessage);
     QCOMPARE(game.timeBox().text, u" 0: 0: 0"_s);
     QVERIFY(game.clockRunning());
     QCOMPARE(board(game), played);
@@ -290,12 +290,12 @@ void GameTest::tenthMistakeEndsTheGame()
     game.pick(wrongSymbolFor(p, wrongCell) - 1);
     for (int mistake = 1; mistake <= 9; ++mistake)
         QCOMPARE(said(game.place(wrongCell)), u"mistake"_s);
-    QCOMPARE(game.message(), LimitMessage);
+    COMPARE_TEXT(game.message(), LimitMessage);
     QVERIFY(game.clockRunning());
 
     QCOMPARE(said(game.place(wrongCell)), u"mistake+lost"_s);
     QCOMPARE(game.mistakesBox().text, u"10"_s);
-    QCOMPARE(game.message(), LostMessage);
+    COMPARE_TEXT(game.message(), LostMessage);
     QVERIFY(!game.clockRunning());
     QCOMPARE(game.timeBox().text, QString());
     game.tick();
@@ -308,7 +308,7 @@ void GameTest::tenthMistakeEndsTheGame()
     QCOMPARE(board(game), rowsOf(p.givens));
     QCOMPARE(game.mistakes(), 10);
     QCOMPARE(game.timeBox().text, u" 0: 0: 42"_s);
-    QCOMPARE(game.message(), LostMessage);
+    COMPARE_TEXT(game.message(), LostMessage);
 
     game.setUp(u"1"_s); // a new game from any state
     QCOMPARE(said(pickAndPlace(game, p.solution[rightCell], rightCell)), u"placed"_s);
@@ -335,7 +335,7 @@ void GameTest::solvingAPuzzle()
 
     QCOMPARE(said(pickAndPlace(game, p.solution[last], last)), u"placed+solved"_s);
     QCOMPARE(board(game), rowsOf(p.solution));
-    QCOMPARE(game.message(), solvedMessage(u" 0: 3: 25"_s));
+    COMPARE_TEXT(game.message(), solvedMessage(u" 0: 3: 25"_s));
     QVERIFY(!game.clockRunning());
     QCOMPARE(game.timeBox().text, QString());
     QCOMPARE(game.mistakesBox().text, u"1"_s); // the count stays
@@ -352,7 +352,7 @@ void GameTest::solvedBoardStillJudgesClicks()
     fillAllBut(game, p, -1);
     QCOMPARE(said(pickAndPlace(game, p.solution[0], 0)), u"mistake+solved"_s);
     QCOMPARE(game.mistakes(), 1);
-    QCOMPARE(game.message(), solvedMessage(u" 0: 0: 7"_s));
+    COMPARE_TEXT(game.message(), solvedMessage(u" 0: 0: 7"_s));
     QCOMPARE(game.timeBox().text, QString());
 }
 
@@ -365,7 +365,7 @@ void GameTest::tenthMistakeOnASolvedBoardAnnouncesSuccessLast()
         game.place(firstCell(p, true));
     fillAllBut(game, p, -1);
     QCOMPARE(said(game.place(0)), u"mistake+lost+solved"_s);
-    QCOMPARE(game.message(), solvedMessage(u" 0: 0: 0"_s));
+    COMPARE_TEXT(game.message(), solvedMessage(u" 0: 0: 0"_s));
 }
 
 // The pick is drawn as it was picked: a set-up of the other puzzle leaves
@@ -396,7 +396,7 @@ void GameTest::cellClicksBeforeAnyLayoutAreIgnored()
     const int writes = game.mistakesBox().writes + game.timeBox().writes;
     QCOMPARE(said(game.place(40)), u"ignored"_s);
     QCOMPARE(game.mistakesBox().writes + game.timeBox().writes, writes);
-    QCOMPARE(game.message(), QString());
+    COMPARE_TEXT(game.message(), QString());
     game.setUp(u"5"_s);
     QCOMPARE(said(game.place(40)), u"ignored"_s);
     QCOMPARE(game.mistakes(), 0);

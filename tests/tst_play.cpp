@@ -121,7 +121,7 @@ void PlayTest::settingUpIsDrawn()
 
     w.setUp(typed);
     QCOMPARE(w.window.mistakesBox->text(), u"0"_s);
-    QCOMPARE(w.window.messageLabel->text(), LimitMessage);
+    COMPARE_TEXT(w.window.messageLabel->text(), LimitMessage);
     QCOMPARE(w.window.timeBox->text(), u" 0: 0: 0"_s);
     QVERIFY(w.window.clock->isRunning());
     QCOMPARE(w.beeps, beepsBefore);
@@ -157,7 +157,7 @@ void PlayTest::solvingAPuzzleIsDrawn()
         const auto where = TestSupport::sayWhereOnFailure("cell", cell);
         QCOMPARE(w.window.cells[cell]->picture(), w.window.puzzle1Symbols[p.solution[cell] - 1]->picture());
     }
-    QCOMPARE(w.window.messageLabel->text(), u"正解です。時間は 0: 3: 25でした。"_s);
+    COMPARE_TEXT(w.window.messageLabel->text(), u"正解です。時間は 0: 3: 25でした。"_s);
     QCOMPARE(w.window.timeBox->text(), QString());
     QCOMPARE(w.window.mistakesBox->text(), u"0"_s);
     QVERIFY(!w.window.clock->isRunning());
@@ -175,12 +175,12 @@ void PlayTest::tenthMistakeIsDrawn()
     for (int mistake = 1; mistake <= 9; ++mistake)
         w.clickCell(wrongCell);
     QCOMPARE(w.window.mistakesBox->text(), u"9"_s);
-    QCOMPARE(w.window.messageLabel->text(), LimitMessage);
+    COMPARE_TEXT(w.window.messageLabel->text(), LimitMessage);
     QVERIFY(w.window.clock->isRunning());
 
     w.clickCell(wrongCell);
     QCOMPARE(w.window.mistakesBox->text(), u"10"_s);
-    QCOMPARE(w.window.messageLabel->text(), LostMessage);
+    COMPARE_TEXT(w.window.messageLabel->text(), LostMessage);
     QCOMPARE(w.window.timeBox->text(), QString());
     QVERIFY(!w.window.clock->isRunning());
     QCOMPARE(w.board(), rowsOf(p.givens));

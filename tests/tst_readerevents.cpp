@@ -4,6 +4,7 @@
 // handler, with what a reader reads of its object at that moment.
 
 #include "readerfixture.h"
+#include "speech/spokennames.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -77,53 +78,68 @@ void ReaderEventsTest::whatAReaderIsTold_data()
     QTest::addColumn<QAccessible::Event>("event");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("checked");
+    // The names and news are spelt out in tst_spokennews; here, that the
+    // reader is told the speech's words for the same game, played on a game
+    // value.
+    using TestSupport::played;
+    const QString answerButton = SpokenNames::control(SpokenNames::Control::AnswerButton);
     const auto renamed = QAccessible::NameChanged;
     QTest::newRow("a set-up renames a cell for its starting symbol")
-        << u"Return"_s << u"cell 1"_s << renamed << u"1ぎょう 2れつ 彼 ひ"_s << false;
-    QTest::newRow("a placement renames its cell") << u"Return Shift+Tab:board 9 Space"_s << u"cell 0"_s << renamed
-                                                  << u"1ぎょう 1れつ ひらがなの で"_s << false;
+        << u"Return"_s << u"cell 1"_s << renamed << SpokenNames::cell(played(u"setup:1"_s), 1) << false;
+    QTest::newRow("a placement renames its cell")
+        << u"Return Shift+Tab:board 9 Space"_s << u"cell 0"_s << renamed
+        << SpokenNames::cell(played(u"setup:1 pick:9 cell:0"_s), 0) << false;
     QTest::newRow("showing the answer renames the cells under it")
-        << u"Return Tab:answer Space"_s << u"cell 2"_s << renamed << u"1ぎょう 3れつ かいとう ひらがなの ま"_s << false;
+        << u"Return Tab:answer Space"_s << u"cell 2"_s << renamed << SpokenNames::cell(played(u"setup:1 answer"_s), 2)
+        << false;
     QTest::newRow("hiding it names them as the board shows them")
-        << u"Return Tab:answer Space Space"_s << u"cell 2"_s << renamed << u"1ぎょう 3れつ くうらん"_s << false;
+        << u"Return Tab:answer Space Space"_s << u"cell 2"_s << renamed
+        << SpokenNames::cell(played(u"setup:1 answer answer"_s), 2) << false;
     QTest::newRow("a pick renames the swatch")
-        << u"Return pick:3"_s << u"swatch"_s << renamed << u"せんたくした もじ 3 寒 さむ"_s << false;
+        << u"Return pick:3"_s << u"swatch"_s << renamed << SpokenNames::swatch(played(u"setup:1 pick:3"_s)) << false;
     QTest::newRow("a set-up renames the message")
-        << u"Return"_s << u"message"_s << renamed << u"おてつきは 10かいまでです。"_s << false;
+        << u"Return"_s << u"message"_s << renamed << SpokenNews::message(played(u"setup:1"_s)) << false;
 
     const auto state = QAccessible::StateChanged;
     QTest::newRow("showing the answer checks the answer button")
-        << u"Return Tab:answer Space"_s << u"answer button"_s << state << u"かいとうを みる"_s << true;
+        << u"Return Tab:answer Space"_s << u"answer button"_s << state << answerButton << true;
     QTest::newRow("hiding it unchecks the button")
-        << u"Return Tab:answer Space Space"_s << u"answer button"_s << state << u"かいとうを みる"_s << false;
+        << u"Return Tab:answer Space Space"_s << u"answer button"_s << state << answerButton << false;
     QTest::newRow("a set-up while the answer is shown unchecks the button")
-        << u"Return Tab:answer Space Shift+Tab:setup Space"_s << u"answer button"_s << state << u"かいとうを みる"_s
-        << false;
+        << u"Return Tab:answer Space Shift+Tab:setup Space"_s << u"answer button"_s << state << answerButton << false;
 
     const auto focus = QAccessible::Focus;
     QTest::newRow("entering the board focuses the cell under the cursor")
-        << u"Return Shift+Tab:board"_s << u"cell 0"_s << focus << u"1ぎょう 1れつ くうらん"_s << false;
-    QTest::newRow("Right focuses the next cell") << u"Return Shift+Tab:board Right"_s << u"cell 1"_s << focus
-                                                 << u"1ぎょう 2れつ 彼 ひ"_s << false;
-    QTest::newRow("Down focuses the cell below") << u"Return Shift+Tab:board Down"_s << u"cell 9"_s << focus
-                                                 << u"2ぎょう 1れつ くうらん"_s << false;
+        << u"Return Shift+Tab:board"_s << u"cell 0"_s << focus << SpokenNames::cell(played(u"setup:1"_s), 0) << false;
+    QTest::newRow("Right focuses the next cell")
+        << u"Return Shift+Tab:board Right"_s << u"cell 1"_s << focus << SpokenNames::cell(played(u"setup:1"_s), 1)
+        << false;
+    QTest::newRow("Down focuses the cell below")
+        << u"Return Shift+Tab:board Down"_s << u"cell 9"_s << focus << SpokenNames::cell(played(u"setup:1"_s), 9)
+        << false;
     QTest::newRow("End focuses the row's last cell")
-        << u"Return Shift+Tab:board End"_s << u"cell 8"_s << focus << u"1ぎょう 9れつ くうらん"_s << false;
+        << u"Return Shift+Tab:board End"_s << u"cell 8"_s << focus << SpokenNames::cell(played(u"setup:1"_s), 8)
+        << false;
     QTest::newRow("N focuses the next empty cell")
-        << u"Return Shift+Tab:board Right N"_s << u"cell 2"_s << focus << u"1ぎょう 3れつ くうらん"_s << false;
+        << u"Return Shift+Tab:board Right N"_s << u"cell 2"_s << focus << SpokenNames::cell(played(u"setup:1"_s), 2)
+        << false;
     QTest::newRow("Right on the palette focuses the next box")
-        << u"Shift+Tab:palette Right"_s << u"palette box 1"_s << focus << u"2 ひらがなの さ"_s << false;
+        << u"Shift+Tab:palette Right"_s << u"palette box 1"_s << focus << SpokenNames::paletteBox(played(u""_s), 1)
+        << false;
 
     // Each piece of news is the news label's text as the news shows.
     const auto shown = QAccessible::ObjectShow;
-    QTest::newRow("the first news") << u"Return"_s << u"news"_s << shown
-                                    << u"だい1もんを ならべました。　おてつきは 10かいまでです。"_s << false;
+    QTest::newRow("the first news")
+        << u"Return"_s << u"news"_s << shown << SpokenNews::setUp(played(u"setup:1"_s)) << false;
     QTest::newRow("a placement's news, after the set-up's")
-        << u"Return Shift+Tab:board 9 Space"_s << u"news"_s << shown << u"1ぎょう 1れつ ひらがなの で"_s << false;
-    QTest::newRow("a mistake's news") << u"Return Shift+Tab:board 9 Space Space"_s << u"news"_s << shown
-                                      << u"1ぎょう 1れつは もう うまっています。　おてつき 1かい"_s << false;
-    QTest::newRow("T's news") << u"Return tick:7 Shift+Tab:board T"_s << u"news"_s << shown
-                              << u"じかん 0ふん 7びょう"_s << false;
+        << u"Return Shift+Tab:board 9 Space"_s << u"news"_s << shown << saidOfPlacement(u"setup:1 pick:9 cell:0"_s)
+        << false;
+    QTest::newRow("a mistake's news")
+        << u"Return Shift+Tab:board 9 Space Space"_s << u"news"_s << shown
+        << saidOfPlacement(u"setup:1 pick:9 cell:0 cell:0"_s) << false;
+    QTest::newRow("T's news")
+        << u"Return tick:7 Shift+Tab:board T"_s << u"news"_s << shown << SpokenNews::time(played(u"setup:1 tick:7"_s))
+        << false;
 }
 
 void ReaderEventsTest::whatAReaderIsTold()
@@ -149,7 +165,7 @@ void ReaderEventsTest::whatAReaderIsTold()
             onIt << t;
     QVERIFY2(!onIt.isEmpty(), qPrintable(u"no event %1 on %2; the reader was told %3"_s.arg(int(event), 0, 16)
                                               .arg(control, describe(told))));
-    QCOMPARE(onIt.last().name, name);
+    COMPARE_TEXT(onIt.last().name, name);
     if (event == QAccessible::StateChanged)
         QCOMPARE(onIt.last().checked, checked);
 }

@@ -71,7 +71,7 @@ void SpokenNewsTest::whatIsSaidOfTheGame()
         {u"setup"_s, [&] { return SpokenNews::setUp(game); }},
     };
     QVERIFY(answers.contains(asked.section(u':', 0, 0)));
-    QCOMPARE(answers.value(asked.section(u':', 0, 0))(), said);
+    COMPARE_TEXT(answers.value(asked.section(u':', 0, 0))(), said);
 }
 
 void SpokenNewsTest::whatAClickOnACellBrings_data()
@@ -103,7 +103,7 @@ void SpokenNewsTest::whatAClickOnACellBrings()
     QFETCH(QString, said);
     Game game = played(steps);
     const Game::Outcomes outcome = game.place(cell);
-    QCOMPARE(SpokenNews::cellPlayed(game, cell, outcome), said);
+    COMPARE_TEXT(SpokenNews::cellPlayed(game, cell, outcome), said);
 }
 
 QTEST_APPLESS_MAIN(SpokenNewsTest)

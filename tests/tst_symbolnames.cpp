@@ -3,6 +3,7 @@
 
 #include "puzzles/puzzlebook.h"
 #include "speech/symbolnames.h"
+#include "testsupport.h"
 
 #include <QTest>
 
@@ -77,7 +78,7 @@ void SpokenNamesTest::kanjiAreReadAsInTheProverb()
         const std::u16string_view kanji = kanjiReading(c.unicode());
         read += kanji.empty() ? QString(c) : QString::fromUtf16(kanji.data(), qsizetype(kanji.size()));
     }
-    QCOMPARE(read, reading);
+    COMPARE_TEXT(read, reading);
 }
 
 QTEST_APPLESS_MAIN(SpokenNamesTest)

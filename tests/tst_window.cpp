@@ -139,7 +139,7 @@ void WindowTest::captions()
         {u"puzzleNumberLabel"_s, f.puzzleNumberLabel->text()}, {u"mistakesLabel"_s, f.mistakesLabel->text()},
         {u"swatchLabel"_s, f.swatchLabel->text()}, {u"rulesLabel"_s, f.rulesLabel->text()},
         {u"cornerLabel"_s, f.cornerLabel->text()}};
-    QCOMPARE(texts.value(control), caption);
+    COMPARE_TEXT(texts.value(control), caption);
 }
 
 void WindowTest::textsUseAJapaneseGothic()
