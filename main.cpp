@@ -1,5 +1,6 @@
 #include "desktop/accessibilitybus.h"
 #include "desktop/accessibilitycallguard.h"
+#include "desktop/accessibilityrejoin.h"
 #include "desktop/bell.h"
 #include "desktop/caretblink.h"
 #include "desktop/commandline.h"
@@ -51,6 +52,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TORVENKA_APP_ID));
     keepOwnLook(WindowFont::toolkitFont());
     guardCallsOnTheAccessibilityBus();
+    rejoinTheAccessibilityBusWhenItRestarts();
     followTheDesktopsCaretBlinking();
 
     Bell bell([] { QApplication::beep(); });

@@ -4,7 +4,9 @@
 # the game, and the tree it answers with must be true. Run under
 # dbus-run-session: each row of support/bus_calls.py's table runs on a
 # fresh game on the real bus, as a screen reader finds it; first, a client
-# asks the game for all its properties from the moment it joins the bus.
+# asks the game for all its properties from the moment it joins the bus;
+# last, the registry, then the bus and the registry, start again under a
+# running game, which a reader must then find again.
 #   bus_calls.sh /path/to/torvenka [--app NAME]
 # (--app: the name another program under test has on the bus.)
 set -euo pipefail
@@ -14,6 +16,7 @@ source "$(dirname "$0")/support/readersession.sh"
 program=${1:?usage: $0 /path/to/torvenka [--app NAME]}
 shift
 helper=(/usr/bin/python3 "$(dirname "$0")/support/bus_calls.py")
+restart=(/usr/bin/python3 "$(dirname "$0")/support/bus_restart.py")
 
 xs_start_x
 rs_start_accessibility_bus
@@ -49,5 +52,13 @@ for i in "${!rows[@]}"; do
     fi
     xs_stop_game
 done
-((${#failed[@]} == 0)) || xs_fail "${#failed[@]} of $((${#rows[@]} + 1)) rows failed: $(printf '\n  %s' "${failed[@]}")"
-xs_note "ok: all $((${#rows[@]} + 1)) rows"
+
+xs_start_game "$program"
+"${restart[@]}" --registry "$XS_GAME_PID" || failed+=("the game found again after the registry starts again")
+rs_restart_accessibility_bus
+"${restart[@]}" --listed "$XS_GAME_PID" || failed+=("the game found again after the bus starts again")
+xs_stop_game
+
+all=$((${#rows[@]} + 3))
+((${#failed[@]} == 0)) || xs_fail "${#failed[@]} of $all rows failed: $(printf '\n  %s' "${failed[@]}")"
+xs_note "ok: all $all rows"

@@ -5,6 +5,8 @@
 # xsession.sh and soundserver.sh and run under dbus-run-session; then
 #   ss_start_sound_server; xs_start_x; xs_start_window_manager
 #   rs_start_accessibility_bus; rs_start_speech; rs_start_orca
+#   rs_restart_accessibility_bus: the launcher, its bus and the registry
+#   ended and started again
 # Orca's debug file keeps every line it speaks ("SPEECH OUTPUT: '...'");
 # rs_spoken_since reads them.
 
@@ -26,10 +28,20 @@ rs_start_accessibility_bus() {
     # is stored in the desktop's settings, and would otherwise be kept for
     # the next test (and every program of this user) to find.
     GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately \
-        >"$RS_DIR/at-spi.log" 2>&1 &
-    xs_track $!
+        >>"$RS_DIR/at-spi.log" 2>&1 &
+    RS_BUS_PID=$!
+    xs_track $RS_BUS_PID
     xs_wait_until "the accessibility bus starts" _rs_name_owned org.a11y.Bus
     xs_note "accessibility bus up"
+}
+
+_rs_name_free() { ! _rs_name_owned "$1"; }
+
+# The launcher takes its bus, and the registry on it, with it as it ends.
+rs_restart_accessibility_bus() {
+    _xs_stop "$RS_BUS_PID"
+    xs_wait_until "the accessibility bus ends" _rs_name_free org.a11y.Bus
+    rs_start_accessibility_bus
 }
 
 _rs_speech_ready() {
