@@ -1,6 +1,7 @@
 #include "desktop/accessibilitycallguard.h"
 
 #include "desktop/callguard.h"
+#include "desktop/messagelimits.h"
 
 #include <QAccessible>
 #include <QDBusConnection>
@@ -29,6 +30,8 @@ void standInFrontOfTheBridge()
     auto *bridge = qobject_cast<QDBusVirtualObject *>(bus.objectRegisteredAt(BridgePath));
     if (!bridge || dynamic_cast<CallGuard *>(bridge))
         return;
+    // Once on each connection the bridge joins.
+    readOnAfterLargeMessages(bus);
     bus.unregisterObject(BridgePath);
     auto *guard = new CallGuard(bridge);
     if (!bus.registerVirtualObject(BridgePath, guard, QDBusConnection::SubPath)) {

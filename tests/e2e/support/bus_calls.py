@@ -444,6 +444,31 @@ def set_application_id(p, watch):
     watch.check_names()
 
 
+LARGE_MESSAGES_MB = (32, 64, 100)  # the bus carries messages up to 128 MiB
+LARGE_WITHIN_MS = 30000            # only ever reached when the program never answers
+
+
+def large_messages(p, watch):
+    """A call too large for any of the program's methods is refused, and
+    the program answers the next, however large the call was."""
+    for mb in LARGE_MESSAGES_MB:
+        what = f"Accessible.GetRoleName with a string of {mb} MB"
+        try:
+            p.bus.call_sync(p.name, ROOT, ACCESSIBLE, "GetRoleName", GLib.Variant("(s)", ("a" * (mb << 20),)),
+                            None, 0, LARGE_WITHIN_MS)
+            raise RowFailed(f"{what} was answered, not refused")
+        except GLib.Error as error:
+            if Gio.DBusError.get_remote_error(error) != "org.freedesktop.DBus.Error.InvalidArgs":
+                raise RowFailed(f"{what}: {error.message} ({'alive' if p.alive() else 'dead'})")
+        p.calls += 1
+        p.errors += 1
+        try:
+            p.ask(ROOT, ACCESSIBLE, "GetRole")
+        except GLib.Error as error:
+            raise RowFailed(f"after {what} the program answers no more ({error.message})")
+    watch.check_names()
+
+
 def hit_tests_find_the_object(p, watch):
     tree = p.walk()
     window = p.children(ROOT)[0]
@@ -529,6 +554,7 @@ ROWS = [
      text_contents_with_control_characters),
     ("Text.GetBoundedRanges over each box", bounded_ranges_over_a_box),
     ("Properties.Set of the application's Id", set_application_id),
+    ("Calls of 32, 64 and 100 MB", large_messages),
     ("A hit test at the centre of cells, a box, a button and a caption finds that object",
      hit_tests_find_the_object),
     ("Each object's parent and index agree with the object that lists it (the captions in their panel)",
