@@ -48,7 +48,9 @@ protected:
     {
         GridCursor cursor(CellCount, PuzzleBook::GridSide);
         cursor.moveTo(m_index);
-        if (cursor.press(Qt::Key(event->key())).kind == GridCursor::Step::Kind::NotAMove) {
+        const std::optional<Keys::Given> given =
+            Keys::commandOf(Keys::Area::Board, Qt::Key(event->key()), event->modifiers());
+        if (!given || cursor.step(given->command).kind == GridCursor::Step::Kind::NotAMove) {
             QWidget::keyPressEvent(event);
             return;
         }

@@ -14,14 +14,6 @@ GridCursor::Step GridCursor::moveWithin(int box, Qt::Edge towards)
     return {Step::Kind::Moved};
 }
 
-GridCursor::Step GridCursor::press(Qt::Key key)
-{
-    m_keyUsed = true;
-    // The board and the palette move alike.
-    const std::optional<Keys::Given> given = Keys::commandOf(Keys::Area::Board, key, Qt::NoModifier);
-    return given ? step(given->command) : Step{Step::Kind::NotAMove};
-}
-
 GridCursor::Step GridCursor::step(Keys::Command command)
 {
     m_keyUsed = true;

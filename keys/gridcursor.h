@@ -25,11 +25,10 @@ public:
         friend bool operator==(const Step &, const Step &) = default;
     };
 
-    // A key pressed with the cursor on the grid, as the key table has it:
-    // an arrow moves one box and stops at the edges, Home and End go to the
-    // ends of the row. Any key counts as using the keyboard.
-    Step press(Qt::Key key);
-    // A command of the key table: a move, or no move at all.
+    // A command of the key table for a key pressed with the cursor on the
+    // grid: an arrow moves one box and stops at the edges, Home and End go
+    // to the ends of the row, any other is no move. Any key counts as using
+    // the keyboard.
     Step step(Keys::Command command);
     // Reaching the grid by Tab is using the keyboard too.
     void useKeyboard() { m_keyUsed = true; }

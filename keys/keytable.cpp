@@ -6,38 +6,42 @@ namespace {
 using enum Command;
 
 constexpr Binding Table[] = {
-    // key               shift  board            palette
-    {Qt::Key_Left,       false, Left,            Left},
-    {Qt::Key_Right,      false, Right,           Right},
-    {Qt::Key_Up,         false, Up,              Up},
-    {Qt::Key_Down,       false, Down,            Down},
-    {Qt::Key_Home,       false, RowStart,        RowStart},
-    {Qt::Key_End,        false, RowEnd,          RowEnd},
-    {Qt::Key_Space,      false, Activate,        Activate},
-    {Qt::Key_Return,     false, Activate,        Activate},
-    {Qt::Key_Enter,      false, Activate,        Activate, true},
-    {Qt::Key_1,          false, Pick,            Pick},
-    {Qt::Key_2,          false, Pick,            Pick},
-    {Qt::Key_3,          false, Pick,            Pick},
-    {Qt::Key_4,          false, Pick,            Pick},
-    {Qt::Key_5,          false, Pick,            Pick},
-    {Qt::Key_6,          false, Pick,            Pick},
-    {Qt::Key_7,          false, Pick,            Pick},
-    {Qt::Key_8,          false, Pick,            Pick},
-    {Qt::Key_9,          false, Pick,            Pick},
-    {Qt::Key_T,          false, Time,            Time},
-    {Qt::Key_R,          false, ReadRow,         std::nullopt},
-    {Qt::Key_C,          false, ReadColumn,      std::nullopt},
-    {Qt::Key_B,          false, ReadBlock,       std::nullopt},
-    {Qt::Key_R,          true,  MissingInRow,    std::nullopt},
-    {Qt::Key_C,          true,  MissingInColumn, std::nullopt},
-    {Qt::Key_B,          true,  MissingInBlock,  std::nullopt},
-    {Qt::Key_E,          false, EmptyCells,      std::nullopt},
-    {Qt::Key_W,          false, Where,           std::nullopt},
-    {Qt::Key_N,          false, NextEmpty,       std::nullopt},
-    {Qt::Key_N,          true,  PreviousEmpty,   std::nullopt},
-    {Qt::Key_H,          false, Help,            std::nullopt},
-    {Qt::Key_F1,         false, Help,            std::nullopt},
+    // key               shift  board            palette        number box
+    {Qt::Key_Left,       false, Left,            Left,          std::nullopt},
+    {Qt::Key_Right,      false, Right,           Right,         std::nullopt},
+    {Qt::Key_Up,         false, Up,              Up,            StepUp},
+    {Qt::Key_Down,       false, Down,            Down,          StepDown},
+    {Qt::Key_Home,       false, RowStart,        RowStart,      std::nullopt},
+    {Qt::Key_End,        false, RowEnd,          RowEnd,        std::nullopt},
+    {Qt::Key_Space,      false, Activate,        Activate,      std::nullopt},
+    {Qt::Key_Return,     false, Activate,        Activate,      std::nullopt},
+    {Qt::Key_Enter,      false, Activate,        Activate,      std::nullopt, true},
+    // The number box sets up on Return with whatever modifiers are held,
+    // as a one-line box has always taken it.
+    {Qt::Key_Return,     false, std::nullopt,    std::nullopt,  SetUp,        false, true},
+    {Qt::Key_Enter,      false, std::nullopt,    std::nullopt,  SetUp,        true,  true},
+    {Qt::Key_1,          false, Pick,            Pick,          std::nullopt},
+    {Qt::Key_2,          false, Pick,            Pick,          std::nullopt},
+    {Qt::Key_3,          false, Pick,            Pick,          std::nullopt},
+    {Qt::Key_4,          false, Pick,            Pick,          std::nullopt},
+    {Qt::Key_5,          false, Pick,            Pick,          std::nullopt},
+    {Qt::Key_6,          false, Pick,            Pick,          std::nullopt},
+    {Qt::Key_7,          false, Pick,            Pick,          std::nullopt},
+    {Qt::Key_8,          false, Pick,            Pick,          std::nullopt},
+    {Qt::Key_9,          false, Pick,            Pick,          std::nullopt},
+    {Qt::Key_T,          false, Time,            Time,          std::nullopt},
+    {Qt::Key_R,          false, Row,             std::nullopt,  std::nullopt},
+    {Qt::Key_C,          false, Column,          std::nullopt,  std::nullopt},
+    {Qt::Key_B,          false, Block,           std::nullopt,  std::nullopt},
+    {Qt::Key_R,          true,  MissingInRow,    std::nullopt,  std::nullopt},
+    {Qt::Key_C,          true,  MissingInColumn, std::nullopt,  std::nullopt},
+    {Qt::Key_B,          true,  MissingInBlock,  std::nullopt,  std::nullopt},
+    {Qt::Key_E,          false, EmptyCells,      std::nullopt,  std::nullopt},
+    {Qt::Key_W,          false, Where,           std::nullopt,  std::nullopt},
+    {Qt::Key_N,          false, NextEmpty,       std::nullopt,  std::nullopt},
+    {Qt::Key_N,          true,  PreviousEmpty,   std::nullopt,  std::nullopt},
+    {Qt::Key_H,          false, Keys,            std::nullopt,  std::nullopt},
+    {Qt::Key_F1,         false, Keys,            std::nullopt,  std::nullopt},
 };
 
 } // namespace
@@ -50,14 +54,14 @@ std::span<const Binding> bindings()
 std::optional<Given> commandOf(Area area, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     modifiers &= ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
-        return std::nullopt;
+    const bool plainOrShifted = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
     for (const Binding &binding : Table) {
-        if (binding.key != key || binding.shifted != (modifiers == Qt::ShiftModifier))
+        const std::optional<Command> command = binding.in(area);
+        if (!command || binding.key != key)
             continue;
-        if (const std::optional<Command> command = binding.in(area))
-            return Given{*command, *command == Pick ? key - Qt::Key_0 : 0};
-        return std::nullopt;
+        if (!binding.anyModifiers && (!plainOrShifted || binding.shifted != (modifiers == Qt::ShiftModifier)))
+            continue;
+        return Given{*command, *command == Pick ? key - Qt::Key_0 : 0};
     }
     return std::nullopt;
 }

@@ -133,8 +133,8 @@ void tellNews(GameWindow &w, Announcer *announcer)
     }
     QObject::connect(&w, &GameWindow::reviewKeyPressed, announcer,
                      [&w, tell](Keys::Command command) {
-                         if (const std::optional<BoardReview::Request> request = BoardReview::requestOf(command))
-                             tell(BoardReview::spoken(w.game(), w.boardCursor->current(), *request));
+                         if (BoardReview::isReviewKey(command))
+                             tell(BoardReview::spoken(w.game(), w.boardCursor->current(), command));
                      });
 }
 

@@ -145,8 +145,8 @@ QString keys(const Game &game)
     return said(HelpStart, Board) + keyDoes({Left, Right, Up, Down}, KeysAnd, Moves)
          + keyDoes({RowStart, RowEnd}, KeysAnd, ToRowEnds) + keyDoes({Activate}, KeysOr, Places)
          + said(PickKeys, pickKeys.first(), pickKeys.last()) + Pause + digits.join(ListSeparator) + SentenceEnd
-         + QStringList{keyDoes({ReadRow}, KeysOr, ReadsRow), keyDoes({ReadColumn}, KeysOr, ReadsColumn),
-                       keyDoes({ReadBlock}, KeysOr, ReadsBlock)}
+         + QStringList{keyDoes({Row}, KeysOr, ReadsRow), keyDoes({Column}, KeysOr, ReadsColumn),
+                       keyDoes({Block}, KeysOr, ReadsBlock)}
                .join(ListSeparator)
          + said(ShiftKeys, keysSaid({MissingInRow, MissingInColumn, MissingInBlock}, ListSeparator, false))
          + QStringList{keyDoes({EmptyCells}, KeysOr, said(CountsEmpty, Empty)),
@@ -154,7 +154,7 @@ QString keys(const Game &game)
                        keyDoes({NextEmpty}, KeysOr, said(GoesToNextEmpty, Empty)),
                        keyDoes({PreviousEmpty}, KeysOr, said(GoesToPreviousEmpty, Empty)),
                        keyDoes({Time}, KeysOr, TimeBox),
-                       keyDoes({Help}, KeysOr, ThisHelp)}
+                       keyDoes({Keys}, KeysOr, ThisHelp)}
                .join(ListSeparator);
 }
 
@@ -176,32 +176,9 @@ QString unitName(Unit unit, int cell)
     return BlockNames[n];
 }
 
-std::optional<Request> requestOf(Keys::Command command)
+bool isReviewKey(Keys::Command command)
 {
-    using enum Keys::Command;
-    switch (command) {
-    case ReadRow: return Request::Row;
-    case ReadColumn: return Request::Column;
-    case ReadBlock: return Request::Block;
-    case MissingInRow: return Request::MissingInRow;
-    case MissingInColumn: return Request::MissingInColumn;
-    case MissingInBlock: return Request::MissingInBlock;
-    case EmptyCells: return Request::EmptyCells;
-    case Where: return Request::Where;
-    case NextEmpty: return Request::NextEmpty;
-    case PreviousEmpty: return Request::PreviousEmpty;
-    case Help: return Request::Keys;
-    case Left:
-    case Right:
-    case Up:
-    case Down:
-    case RowStart:
-    case RowEnd:
-    case Activate:
-    case Pick:
-    case Time: break;
-    }
-    return std::nullopt;
+    return command >= Request::Row && command <= Request::Keys;
 }
 
 QString spokenKey(const Keys::Binding &binding)
@@ -238,6 +215,7 @@ QString spoken(const Game &game, int cell, Request request)
     case Request::NextEmpty:
     case Request::PreviousEmpty: return stayed(game, cell);
     case Request::Keys: break;
+    default: return QString(); // no review key: nothing to say
     }
     return keys(game);
 }

@@ -15,29 +15,24 @@
 // digits (a Japanese voice drops full-width ones).
 namespace BoardReview {
 
-enum class Request {
-    Row,             // R: the cursor's row, left to right
-    Column,          // C: its column, top to bottom
-    Block,           // B: its 3x3 block, in reading order
-    MissingInRow,    // Shift+R: the symbols still missing there, with
-    MissingInColumn, // Shift+C  the digits that pick them
-    MissingInBlock,  // Shift+B
-    EmptyCells,      // E: how many cells are left
-    Where,           // W: the cursor's row, column and block
-    NextEmpty,       // N and Shift+N: said only when the cursor could not
-    PreviousEmpty,   //   move (the move itself says the new cell)
-    Keys,            // H or F1: the board's keys
-};
+// A review key's request is the key table's command for it, Row to Keys:
+// R the cursor's row, left to right; C its column, top to bottom; B its
+// 3x3 block, in reading order; Shift+R, Shift+C and Shift+B the symbols
+// still missing there, with the digits that pick them; E how many cells
+// are left; W the cursor's row, column and block; N and Shift+N, said only
+// when the cursor could not move (the move itself says the new cell); H
+// or F1 the board's keys.
+using Request = Keys::Command;
 
+// A review key's answer; `request` is one of them (isReviewKey).
 QString spoken(const Game &game, int cell, Request request);
 
 // The row, column or block `cell` lies in, as the answers name it:
 // "1ぎょうめ", "1れつめ", "ひだりうえの ブロック".
 QString unitName(PuzzleBook::Unit unit, int cell);
 
-// What a command of the key table asks for on the board; none for a
-// command that is no review key.
-std::optional<Request> requestOf(Keys::Command command);
+// Whether a command of the key table is a review key, one spoken() answers.
+bool isReviewKey(Keys::Command command);
 
 // A key as the board's help says it: "やじるし" for each arrow, "シフトN".
 QString spokenKey(const Keys::Binding &binding);

@@ -99,6 +99,9 @@ void KeyboardTest::keys_data()
 
     QTest::newRow("Return in the number box sets up the puzzle") << u"Return"_s << u""_s << 0 << u"0"_s << u"1"_s;
     QTest::newRow("the keypad's Enter sets up too") << u"Num+Enter"_s << u""_s << 0 << u"0"_s << u"1"_s;
+    // As a one-line box takes Return: with any modifier held.
+    QTest::newRow("Shift+Return in the number box sets up too") << u"Shift+Return"_s << u""_s << 0 << u"0"_s << u"1"_s;
+    QTest::newRow("Ctrl+Return sets up too") << u"Ctrl+Return"_s << u""_s << 0 << u"0"_s << u"1"_s;
     QTest::newRow("Up and Down step the number") << u"Up Up Up Down"_s << u"-"_s << 0 << u""_s << u"3"_s;
     QTest::newRow("the keypad's Up and Down step it too") << u"Num+Up Num+Up Num+Up Num+Down"_s << u"-"_s << 0
                                                           << u""_s << u"3"_s;

@@ -87,13 +87,13 @@ TextBox::TextBox(QWidget *parent)
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
-    // The keypad's arrows too.
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && event->key() == Qt::Key_Up)
-        emit upPressed();
-    else if (plain && event->key() == Qt::Key_Down)
-        emit downPressed();
-    else
+    const std::optional<Keys::Given> given =
+        Keys::commandOf(Keys::Area::NumberBox, Qt::Key(event->key()), event->modifiers());
+    if (given)
+        emit commanded(given->command);
+    // Return goes on to the box all the same, which ends the editing and
+    // hands the key on, as a one-line box does.
+    if (!given || given->command == Keys::Command::SetUp)
         QLineEdit::keyPressEvent(event);
 }
 

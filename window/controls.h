@@ -3,6 +3,7 @@
 // The kinds of control the window is built of beyond Qt's own: boxes that
 // show a colour and a picture, the one-line boxes and the labels.
 
+#include "keys/keytable.h"
 #include "window/colours.h"
 #include "window/picture.h"
 
@@ -72,9 +73,9 @@ public:
     explicit TextBox(QWidget *parent);
 
 signals:
-    // The arrow keys, which a one-line box has no use for.
-    void upPressed();
-    void downPressed();
+    // A key of the number box's in the key table (the arrows, which a
+    // one-line box has no use for, and Return).
+    void commanded(Keys::Command command);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

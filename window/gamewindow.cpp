@@ -220,9 +220,14 @@ void GameWindow::connectControls()
     connect(stepDownButton, &QPushButton::clicked, this, &GameWindow::stepDownClicked);
     connect(clock, &Clock::ticked, this, &GameWindow::clockTicked);
 
-    connect(puzzleNumberBox, &QLineEdit::returnPressed, this, &GameWindow::setUpClicked);
-    connect(puzzleNumberBox, &TextBox::upPressed, this, &GameWindow::stepUpClicked);
-    connect(puzzleNumberBox, &TextBox::downPressed, this, &GameWindow::stepDownClicked);
+    connect(puzzleNumberBox, &TextBox::commanded, this, [this](Keys::Command command) {
+        switch (command) {
+        case Keys::Command::StepUp: stepUpClicked(); break;
+        case Keys::Command::StepDown: stepDownClicked(); break;
+        case Keys::Command::SetUp: setUpClicked(); break;
+        default: break;
+        }
+    });
     connect(boardCursor, &BoxCursor::activated, this, &GameWindow::cellClicked);
     const auto pick = [this](int index) {
         paletteBoxPressed(index);
