@@ -5,6 +5,7 @@
 // control, which a reader says on the return as it is.
 
 #include "readerfixture.h"
+#include "speech/spokennames.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -89,12 +90,15 @@ void WindowReturnTest::theReaderFollowsTheReturn_data()
     QTest::addColumn<bool>("rests");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
+    // The names are the speech's for the same game (spelt out in
+    // tst_spokennews).
+    using TestSupport::played;
     QTest::newRow("on the board") << u"Return Shift+Tab:board"_s << true << u"cell 0"_s
-                                  << u"1ぎょう 1れつ くうらん"_s;
+                                  << SpokenNames::cell(played(u"setup:1"_s), 0);
     QTest::newRow("on a cell further on") << u"Return Shift+Tab:board Right"_s << true << u"cell 1"_s
-                                          << u"1ぎょう 2れつ 彼 ひ"_s;
+                                          << SpokenNames::cell(played(u"setup:1"_s), 1);
     QTest::newRow("on the palette") << u"Shift+Tab:palette Right"_s << true << u"palette box 1"_s
-                                    << u"2 ひらがなの さ"_s;
+                                    << SpokenNames::paletteBox(played(u""_s), 1);
     QTest::newRow("on the set-up button") << u"Return Shift+Tab:setup"_s << false << u"set-up button"_s
                                           << QString();
     QTest::newRow("on the number box") << u"Return"_s << false << u"number box"_s << QString();
