@@ -20,7 +20,9 @@ game=${1:?usage: $0 /path/to/torvenka CELLS SETUP_COMMAND} cells=${2:?} setup=${
 # What the display shows after each step's keys (a key "pan" is the
 # display's own key that pans right), at 40 and 20 cells: the focused box
 # from the first cell (BRLTTY marks the cursor, on it, with dots 7 and 8),
-# a piece of news as long as it fits, in ordinary six-dot Japanese braille;
+# a piece of news as long as it fits, in ordinary six-dot Japanese braille,
+# kept with no key for longer than Orca's flash time ("idle", the seconds)
+# and gone with the next key;
 # a kanji symbol is left out before its reading. Puzzle 1's first row starts
 # as .彼...さサ.. and its symbols are 暑さ寒サも彼岸まで, 1 to 9.
 steps=(
@@ -33,10 +35,13 @@ steps=(
     "space          | 1ぎょう 1れつ ひらがなの で              | ⠼⠁⠘⠪⠒ ⠼⠁⠤⠛⠝ ⠧⠑⠐⠡⠅⠎ ⠐⠟               | ⠼⠁⠘⠪⠒ ⠼⠁⠤⠛⠝ ⠧⠑⠐⠡⠅⠎ ⠐"
     "Right Right 4  | 4 カタカナの サ                         | ⠼⠙ ⠡⠕⠡⠅⠎ ⠱                         | ⠼⠙ ⠡⠕⠡⠅⠎ ⠱"
     "space          | おてつき 1かい                          | ⠊⠟⠝⠣ ⠼⠁⠡⠃                           | ⠊⠟⠝⠣ ⠼⠁⠡⠃"
+    "idle 6.5       | no key: おてつき 1かい                  | ⠊⠟⠝⠣ ⠼⠁⠡⠃                           | ⠊⠟⠝⠣ ⠼⠁⠡⠃"
     "t              | じかん 0ふん …びょう                     | ⠐⠳⠡⠴ ⠼…                             | ⠐⠳⠡⠴ ⠼…"
     "r              | 1ぎょうめ　ひらがなの で、彼 ひ、くうらん 3つ、… | ⠼⠁⠘⠪⠒⠿ ⠧⠑⠐⠡⠅⠎ ⠐⠟⠰ ⠧⠰ ⠩⠒⠑⠴ ⠼⠉⠝⠰ ⠧⠑⠐⠡⠅⠎ ⠱⠰ | ⠼⠁⠘⠪⠒⠿ ⠧⠑⠐⠡⠅⠎ ⠐⠟⠰ ⠧⠰"
     "pan            | …、ひらがなの さ、カタカナの サ、くうらん 2つ | ⠱⠰ ⠡⠕⠡⠅⠎ ⠱⠰ ⠩⠒⠑⠴ ⠼⠃⠝                | ⠧⠰ ⠩⠒⠑⠴ ⠼⠉⠝⠰ ⠧⠑⠐⠡⠅⠎"
+    "idle 6.5       | no key: the same, panned              | ⠱⠰ ⠡⠕⠡⠅⠎ ⠱⠰ ⠩⠒⠑⠴ ⠼⠃⠝                | ⠧⠰ ⠩⠒⠑⠴ ⠼⠉⠝⠰ ⠧⠑⠐⠡⠅⠎"
     "Tab Tab Tab Tab Tab space | かいとうを ひょうじしました。 | ⠡⠃⠞⠒⠔ ⠈⠮⠒⠐⠳ ⠳⠵⠳⠕⠲                     | ⠡⠃⠞⠒⠔ ⠈⠮⠒⠐⠳ ⠳⠵⠳⠕⠲"
+    "idle 6.5       | no key: かいとうを ひょうじしました。    | ⠡⠃⠞⠒⠔ ⠈⠮⠒⠐⠳ ⠳⠵⠳⠕⠲                     | ⠡⠃⠞⠒⠔ ⠈⠮⠒⠐⠳ ⠳⠵⠳⠕⠲"
     "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab | 1ぎょう 3れつ かいとう ひらがなの ま | ⣼⠁⠘⠪⠒ ⠼⠉⠤⠛⠝ ⠡⠃⠞⠒ ⠧⠑⠐⠡⠅⠎ ⠵ | ⣼⠁⠘⠪⠒ ⠼⠉⠤⠛⠝ ⠡⠃⠞⠒ ⠧⠑⠐"
     "Right          | 1ぎょう 4れつ かいとう ひらがなの も     | ⣼⠁⠘⠪⠒ ⠼⠙⠤⠛⠝ ⠡⠃⠞⠒ ⠧⠑⠐⠡⠅⠎ ⠾            | ⣼⠁⠘⠪⠒ ⠼⠙⠤⠛⠝ ⠡⠃⠞⠒ ⠧⠑⠐"
 )
@@ -83,6 +88,14 @@ _bd_now_shows() {
     if [[ $wanted == *… ]]; then [[ $last == "${wanted%…}"* ]]; else [[ $last == "$wanted" ]]; fi
 }
 
+# No line has come since line $1 other than $2, and the display shows $2.
+_bd_still_shows() {
+    local wanted=${2// /⠀} last
+    last=$(tail -n 1 "$BD_DIR/cells.log")
+    echo "the display shows \"$last\", lines since: $(bd_lines_since "$1" | tr '\n' '/')" >"$XS_WORK/last-try"
+    [[ $last == "$wanted" ]] && ! bd_lines_since "$1" | grep -qvxF "$wanted"
+}
+
 trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; echo "${s%"${s##*[![:space:]]}"}"; }
 
 ss_start_sound_server
@@ -102,7 +115,18 @@ for step in "${steps[@]}"; do
     IFS='|' read -ra part <<<"$step"
     keys=$(trim "${part[0]}") wanted=$(trim "${part[column - 1]}")
     before=$(bd_line_count)
-    if [[ $keys == pan ]]; then
+    if [[ $keys == idle* ]]; then
+        # The one wait on time: no key for longer than Orca's flash time
+        # (5 s), and the display still shows what the last step left.
+        sleep "${keys#idle }"
+        if _bd_still_shows "$before" "$wanted"; then
+            xs_note "ok: [$keys] → still $wanted"
+        else
+            echo "FAIL: [$keys] ($(trim "${part[1]}")) should still show \"$wanted\" on $cells cells, until the next key; $(cat "$XS_WORK/last-try")" >&2
+            failures=$((failures + 1))
+        fi
+        continue
+    elif [[ $keys == pan ]]; then
         echo FWINRT >"$BD_DIR/keys"
     else
         # shellcheck disable=SC2086 # the keys split into xdotool's arguments

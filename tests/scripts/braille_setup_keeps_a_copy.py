@@ -103,7 +103,8 @@ def check_set_up(row, home, before, table):
     except (ValueError, TypeError, KeyError) as e:
         return check(row, f"no general settings in {home.settings}", False, f"{e}: {read(home.settings)!r}")
     wanted = {"enableBraille": True, "enableContractedBraille": True,
-              "enableBrailleContext": False, "flashIsPersistent": True}
+              "enableBrailleContext": False, "flashIsPersistent": True,
+              "brailleFlashTime": -1}
     got = {k: general.get(k) for k in wanted}
     check(row, "the braille settings", got == wanted, f"got {got}, wanted {wanted}")
     chosen = general.get("brailleContractionTable", "")
