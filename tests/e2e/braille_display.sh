@@ -23,7 +23,8 @@ game=${1:?usage: $0 /path/to/torvenka CELLS SETUP_COMMAND} cells=${2:?} setup=${
 # a piece of news as long as it fits, in ordinary six-dot Japanese braille,
 # kept with no key for longer than Orca's flash time ("idle", the seconds)
 # and gone with the next key;
-# a kanji symbol is left out before its reading. Puzzle 1's first row starts
+# a kanji symbol is left out before its reading; the check box's state in
+# words (チェック, チェック なし), not as Orca's <x> and < >. Puzzle 1's first row starts
 # as .彼...さサ.. and its symbols are 暑さ寒サも彼岸まで, 1 to 9.
 steps=(
     # keys          | the game says                         | 40 cells                                  | 20 cells
@@ -40,8 +41,10 @@ steps=(
     "r              | 1ぎょうめ　ひらがなの で、彼 ひ、くうらん 3つ、… | ⠼⠁⠘⠪⠒⠿ ⠧⠑⠐⠡⠅⠎ ⠐⠟⠰ ⠧⠰ ⠩⠒⠑⠴ ⠼⠉⠝⠰ ⠧⠑⠐⠡⠅⠎ ⠱⠰ | ⠼⠁⠘⠪⠒⠿ ⠧⠑⠐⠡⠅⠎ ⠐⠟⠰ ⠧⠰"
     "pan            | …、ひらがなの さ、カタカナの サ、くうらん 2つ | ⠱⠰ ⠡⠕⠡⠅⠎ ⠱⠰ ⠩⠒⠑⠴ ⠼⠃⠝                | ⠧⠰ ⠩⠒⠑⠴ ⠼⠉⠝⠰ ⠧⠑⠐⠡⠅⠎"
     "idle 6.5       | no key: the same, panned              | ⠱⠰ ⠡⠕⠡⠅⠎ ⠱⠰ ⠩⠒⠑⠴ ⠼⠃⠝                | ⠧⠰ ⠩⠒⠑⠴ ⠼⠉⠝⠰ ⠧⠑⠐⠡⠅⠎"
-    "Tab Tab Tab Tab Tab space | かいとうを ひょうじしました。 | ⠡⠃⠞⠒⠔ ⠈⠮⠒⠐⠳ ⠳⠵⠳⠕⠲                     | ⠡⠃⠞⠒⠔ ⠈⠮⠒⠐⠳ ⠳⠵⠳⠕⠲"
+    "Tab Tab Tab Tab Tab | < > かいとうを みる チェックボックス  | ⣈⠟⠂⠩ ⠅⠳ ⠡⠃⠞⠒⠔ ⠷⠙ ⠈⠟⠂⠩⠐⠮⠂⠩⠹             | ⣈⠟⠂⠩ ⠅⠳ ⠡⠃⠞⠒⠔ ⠷⠙ ⠈⠟⠂"
+    "space          | かいとうを ひょうじしました。 | ⠡⠃⠞⠒⠔ ⠈⠮⠒⠐⠳ ⠳⠵⠳⠕⠲                     | ⠡⠃⠞⠒⠔ ⠈⠮⠒⠐⠳ ⠳⠵⠳⠕⠲"
     "idle 6.5       | no key: かいとうを ひょうじしました。    | ⠡⠃⠞⠒⠔ ⠈⠮⠒⠐⠳ ⠳⠵⠳⠕⠲                     | ⠡⠃⠞⠒⠔ ⠈⠮⠒⠐⠳ ⠳⠵⠳⠕⠲"
+    "shift+Tab Tab  | <x> かいとうを みる チェックボックス    | ⣈⠟⠂⠩ ⠡⠃⠞⠒⠔ ⠷⠙ ⠈⠟⠂⠩⠐⠮⠂⠩⠹                | ⣈⠟⠂⠩ ⠡⠃⠞⠒⠔ ⠷⠙ ⠈⠟⠂⠩⠐⠮"
     "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab | 1ぎょう 3れつ かいとう ひらがなの ま | ⣼⠁⠘⠪⠒ ⠼⠉⠤⠛⠝ ⠡⠃⠞⠒ ⠧⠑⠐⠡⠅⠎ ⠵ | ⣼⠁⠘⠪⠒ ⠼⠉⠤⠛⠝ ⠡⠃⠞⠒ ⠧⠑⠐"
     "Right          | 1ぎょう 4れつ かいとう ひらがなの も     | ⣼⠁⠘⠪⠒ ⠼⠙⠤⠛⠝ ⠡⠃⠞⠒ ⠧⠑⠐⠡⠅⠎ ⠾            | ⣼⠁⠘⠪⠒ ⠼⠙⠤⠛⠝ ⠡⠃⠞⠒ ⠧⠑⠐"
 )
@@ -192,6 +195,15 @@ if unknown=$(grep -n -e '⣿' -e "$escape" "$BD_DIR/cells.log"); then
     echo "FAIL: the display got unknown characters (⣿ or $escape…): $unknown" >&2
     failures=$((failures + 1))
 fi
+
+# Orca's own marks, as BRLTTY's text table shows them, never reached the
+# display: a text box's " $l" (⠫⠇), a check box's <x> and < > (⠣⠭⠜, ⠣⠀⠜).
+if marks=$(grep -n -e '⠫⠇' -e '[⠣⣣][⠭⣭⠀⣀][⠜⣜]' "$BD_DIR/cells.log"); then
+    echo "FAIL: Orca's marks reached the display: $marks" >&2
+    failures=$((failures + 1))
+fi
+grep -q '^[⠾⣾]⠴⠐⠕⠃⠀⠐⠥⠴⠐⠪⠒[⠀⣀]' "$BD_DIR/cells.log" ||
+    { echo "FAIL: the number box (もんだいばんごう) never reached the display" >&2; failures=$((failures + 1)); }
 
 echo "---- what the display got ----"
 cat "$BD_DIR/cells.log"

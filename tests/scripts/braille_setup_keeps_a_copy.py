@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs torvenka-braille-setup in a scratch home, as a player would, and
 checks what it leaves: Orca's settings for the game with the braille set-up
-in them and the player's own settings kept, a copy of the file as it was
+in them and the player's own settings kept, the game's Orca script (a
+player's own set aside and put back), a copy of the file as it was
 that a second run never overwrites, and --undo bringing back that very file
 (or no file, if there was none). A refused command changes nothing.
 
@@ -27,6 +28,7 @@ PLAYERS_OWN = """{
   }
 }
 """
+OWN_SCRIPT = "# a player's own Orca script for the game\nfrom orca.scripts.toolkits.Qt.script import Script\n"
 SIX_DOT = "torvenka-ja.utb"
 KANTENJI = "unicode.dis,ja-kantenji.utb"
 
@@ -76,12 +78,14 @@ class Home:
             data = self.env["XDG_DATA_HOME"] = os.path.join(top, "data")
         self.settings = os.path.join(data, "orca", "app-settings", "torvenka.conf")
         self.copy = self.settings + ".before-braille-setup"
+        self.script = os.path.join(data, "orca", "orca-scripts", "torvenka.py")
 
-    def put(self, text):
-        if text is not None:
-            os.makedirs(os.path.dirname(self.settings))
-            with open(self.settings, "w", encoding="utf-8") as f:
-                f.write(text)
+    def put(self, text, script=None):
+        for path, what in ((self.settings, text), (self.script, script)):
+            if what is not None:
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(what)
 
     def run(self, setup, options):
         return subprocess.run([setup] + options, env=self.env, capture_output=True, text=True, timeout=30)
@@ -96,6 +100,21 @@ class Home:
         return found
 
 
+def check_script(row, home):
+    """The game's Orca script: Python that Orca can load, which writes a
+    check box's state in words on the display."""
+    text = read(home.script)
+    if text is None:
+        return check(row, f"no Orca script for the game at {home.script}", False)
+    try:
+        compile(text, home.script, "exec")
+    except SyntaxError as e:
+        return check(row, "the game's Orca script is not Python", False, e)
+    check(row, "the script subclasses Orca's Qt script", "orca.scripts.toolkits.Qt" in text and "class Script(" in text)
+    check(row, "the script names a check box's states in words",
+          '["チェック なし", "チェック", "いちぶ チェック"]' in text, text)
+
+
 def check_set_up(row, home, before, table):
     try:
         prefs = json.loads(read(home.settings) or "null")
@@ -104,7 +123,7 @@ def check_set_up(row, home, before, table):
         return check(row, f"no general settings in {home.settings}", False, f"{e}: {read(home.settings)!r}")
     wanted = {"enableBraille": True, "enableContractedBraille": True,
               "enableBrailleContext": False, "flashIsPersistent": True,
-              "brailleFlashTime": -1}
+              "brailleFlashTime": -1, "disableBrailleEOL": True}
     got = {k: general.get(k) for k in wanted}
     check(row, "the braille settings", got == wanted, f"got {got}, wanted {wanted}")
     chosen = general.get("brailleContractionTable", "")
@@ -139,13 +158,31 @@ def main(setup):
                 check(row, f"{' '.join(['torvenka-braille-setup'] + options)} succeeds", done.returncode == 0,
                       done.stderr.strip())
             check_set_up(row, home, before, table)
+            check_script(row, home)
             done = home.run(setup, ["--undo"])
             check(row, "--undo succeeds", done.returncode == 0, done.stderr.strip())
             check(row, "--undo brings back the file as it was", read(home.settings) == before, read(home.settings))
+            check(row, "--undo takes the game's Orca script away", not os.path.exists(home.script))
             check(row, "--undo removes the copy", not os.path.exists(home.copy))
             done = home.run(setup, ["--undo"])
             check(row, "a second --undo is refused", done.returncode != 0 and "nothing to undo" in done.stderr,
                   done.stderr.strip())
+    # A script of the player's own for the game is set aside while the
+    # game's is in place, and back after --undo.
+    row = "a player's own Orca script for the game is kept and put back"
+    with tempfile.TemporaryDirectory() as top:
+        home = Home(top, "home")
+        home.put(PLAYERS_OWN, OWN_SCRIPT)
+        for options in ([], []):
+            done = home.run(setup, options)
+            check(row, "torvenka-braille-setup succeeds", done.returncode == 0, done.stderr.strip())
+        check_script(row, home)
+        check(row, "the player's script is kept beside it",
+              read(home.script + ".before-braille-setup") == OWN_SCRIPT, read(home.script + ".before-braille-setup"))
+        done = home.run(setup, ["--undo"])
+        check(row, "--undo succeeds", done.returncode == 0, done.stderr.strip())
+        check(row, "--undo puts the player's script back", read(home.script) == OWN_SCRIPT, read(home.script))
+        check(row, "--undo removes the script's copy", not os.path.exists(home.script + ".before-braille-setup"))
     for row, before, options, says in REFUSALS:
         with tempfile.TemporaryDirectory() as top:
             home = Home(top, "home")
@@ -157,7 +194,7 @@ def main(setup):
             check(row, "nothing changes", home.files() == files, home.files())
     if failures:
         sys.exit("FAIL: " + "\nFAIL: ".join(failures))
-    print(f"ok: {len(ROWS)} set-ups and undos, {len(REFUSALS)} refusals")
+    print(f"ok: {len(ROWS)} set-ups and undos, a player's own script kept, {len(REFUSALS)} refusals")
 
 
 if __name__ == "__main__":
