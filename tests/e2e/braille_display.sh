@@ -18,9 +18,12 @@ game=${1:?usage: $0 /path/to/torvenka CELLS SETUP_COMMAND} cells=${2:?} setup=${
 ((cells == 40 || cells == 20)) || xs_fail "the steps know a display of 40 or 20 cells, not $cells"
 
 # What the display shows after each step's keys (a key "pan" is the
-# display's own key that pans right), at 40 and 20 cells: the focused box
-# from the first cell (BRLTTY marks the cursor, on it, with dots 7 and 8),
-# a piece of news as long as it fits, in ordinary six-dot Japanese braille,
+# display's own key that pans right; "-" for a step left out on that
+# display), at 40 and 20 cells: the focused box from the first cell (BRLTTY
+# marks the cursor, on it, with dots 7 and 8), a piece of news as long as
+# it fits, in whole words (a dakuten never apart from its kana, the number
+# sign never apart from its digit, where the display ends or pans), in
+# ordinary six-dot Japanese braille,
 # kept with no key for longer than Orca's flash time ("idle", the seconds)
 # and gone with the next key;
 # a kanji symbol is left out before its reading; the check box's state in
@@ -28,25 +31,26 @@ game=${1:?usage: $0 /path/to/torvenka CELLS SETUP_COMMAND} cells=${2:?} setup=${
 # as .彼...さサ.. and its symbols are 暑さ寒サも彼岸まで, 1 to 9.
 steps=(
     # keys          | the game says                         | 40 cells                                  | 20 cells
-    "Return         | だい1もんを ならべました。　おてつきは… | ⠐⠕⠃⠼⠁⠾⠴⠔ ⠅⠑⠐⠯⠵⠳⠕⠲  ⠊⠟⠝⠣⠄ ⠼⠁⠚⠡⠃⠵⠐⠟⠐⠟⠹⠲ | ⠐⠕⠃⠼⠁⠾⠴⠔ ⠅⠑⠐⠯⠵⠳⠕⠲  ⠊"
+    "Return         | だい1もんを ならべました。　おてつきは… | ⠐⠕⠃⠼⠁⠾⠴⠔ ⠅⠑⠐⠯⠵⠳⠕⠲  ⠊⠟⠝⠣⠄ ⠼⠁⠚⠡⠃⠵⠐⠟⠐⠟⠹⠲ | ⠐⠕⠃⠼⠁⠾⠴⠔ ⠅⠑⠐⠯⠵⠳⠕⠲"
     "shift+Tab      | 1ぎょう 1れつ くうらん                  | ⣼⠁⠘⠪⠒ ⠼⠁⠤⠛⠝ ⠩⠒⠑⠴                    | ⣼⠁⠘⠪⠒ ⠼⠁⠤⠛⠝ ⠩⠒⠑⠴"
     "Right          | 1ぎょう 2れつ 彼 ひ                     | ⣼⠁⠘⠪⠒ ⠼⠃⠤⠛⠝ ⠧                      | ⣼⠁⠘⠪⠒ ⠼⠃⠤⠛⠝ ⠧"
     "9              | 9 ひらがなの で                         | ⠼⠊ ⠧⠑⠐⠡⠅⠎ ⠐⠟                        | ⠼⠊ ⠧⠑⠐⠡⠅⠎ ⠐⠟"
     "Left           | 1ぎょう 1れつ くうらん                  | ⣼⠁⠘⠪⠒ ⠼⠁⠤⠛⠝ ⠩⠒⠑⠴                    | ⣼⠁⠘⠪⠒ ⠼⠁⠤⠛⠝ ⠩⠒⠑⠴"
-    "space          | 1ぎょう 1れつ ひらがなの で              | ⠼⠁⠘⠪⠒ ⠼⠁⠤⠛⠝ ⠧⠑⠐⠡⠅⠎ ⠐⠟               | ⠼⠁⠘⠪⠒ ⠼⠁⠤⠛⠝ ⠧⠑⠐⠡⠅⠎ ⠐"
+    "space          | 1ぎょう 1れつ ひらがなの で              | ⠼⠁⠘⠪⠒ ⠼⠁⠤⠛⠝ ⠧⠑⠐⠡⠅⠎ ⠐⠟               | ⠼⠁⠘⠪⠒ ⠼⠁⠤⠛⠝ ⠧⠑⠐⠡⠅⠎"
+    "pan            | …で: the voiced kana whole             | -                                         | ⠐⠟"
     "Right Right 4  | 4 カタカナの サ                         | ⠼⠙ ⠡⠕⠡⠅⠎ ⠱                         | ⠼⠙ ⠡⠕⠡⠅⠎ ⠱"
     "space          | おてつき 1かい                          | ⠊⠟⠝⠣ ⠼⠁⠡⠃                           | ⠊⠟⠝⠣ ⠼⠁⠡⠃"
     "idle 6.5       | no key: おてつき 1かい                  | ⠊⠟⠝⠣ ⠼⠁⠡⠃                           | ⠊⠟⠝⠣ ⠼⠁⠡⠃"
     "t              | じかん 0ふん …びょう                     | ⠐⠳⠡⠴ ⠼…                             | ⠐⠳⠡⠴ ⠼…"
-    "r              | 1ぎょうめ　ひらがなの で、彼 ひ、くうらん 3つ、… | ⠼⠁⠘⠪⠒⠿ ⠧⠑⠐⠡⠅⠎ ⠐⠟⠰ ⠧⠰ ⠩⠒⠑⠴ ⠼⠉⠝⠰ ⠧⠑⠐⠡⠅⠎ ⠱⠰ | ⠼⠁⠘⠪⠒⠿ ⠧⠑⠐⠡⠅⠎ ⠐⠟⠰ ⠧⠰"
+    "r              | 1ぎょうめ　ひらがなの で、彼 ひ、くうらん 3つ、… | ⠼⠁⠘⠪⠒⠿ ⠧⠑⠐⠡⠅⠎ ⠐⠟⠰ ⠧⠰ ⠩⠒⠑⠴ ⠼⠉⠝⠰ ⠧⠑⠐⠡⠅⠎ | ⠼⠁⠘⠪⠒⠿ ⠧⠑⠐⠡⠅⠎ ⠐⠟⠰"
     "pan            | …、ひらがなの さ、カタカナの サ、くうらん 2つ | ⠱⠰ ⠡⠕⠡⠅⠎ ⠱⠰ ⠩⠒⠑⠴ ⠼⠃⠝                | ⠧⠰ ⠩⠒⠑⠴ ⠼⠉⠝⠰ ⠧⠑⠐⠡⠅⠎"
     "idle 6.5       | no key: the same, panned              | ⠱⠰ ⠡⠕⠡⠅⠎ ⠱⠰ ⠩⠒⠑⠴ ⠼⠃⠝                | ⠧⠰ ⠩⠒⠑⠴ ⠼⠉⠝⠰ ⠧⠑⠐⠡⠅⠎"
-    "Tab Tab Tab Tab Tab | < > かいとうを みる チェックボックス  | ⣈⠟⠂⠩ ⠅⠳ ⠡⠃⠞⠒⠔ ⠷⠙ ⠈⠟⠂⠩⠐⠮⠂⠩⠹             | ⣈⠟⠂⠩ ⠅⠳ ⠡⠃⠞⠒⠔ ⠷⠙ ⠈⠟⠂"
+    "Tab Tab Tab Tab Tab | < > かいとうを みる チェックボックス  | ⣈⠟⠂⠩ ⠅⠳ ⠡⠃⠞⠒⠔ ⠷⠙ ⠈⠟⠂⠩⠐⠮⠂⠩⠹             | ⣈⠟⠂⠩ ⠅⠳ ⠡⠃⠞⠒⠔ ⠷⠙"
     "space          | かいとうを ひょうじしました。 | ⠡⠃⠞⠒⠔ ⠈⠮⠒⠐⠳ ⠳⠵⠳⠕⠲                     | ⠡⠃⠞⠒⠔ ⠈⠮⠒⠐⠳ ⠳⠵⠳⠕⠲"
     "idle 6.5       | no key: かいとうを ひょうじしました。    | ⠡⠃⠞⠒⠔ ⠈⠮⠒⠐⠳ ⠳⠵⠳⠕⠲                     | ⠡⠃⠞⠒⠔ ⠈⠮⠒⠐⠳ ⠳⠵⠳⠕⠲"
-    "shift+Tab Tab  | <x> かいとうを みる チェックボックス    | ⣈⠟⠂⠩ ⠡⠃⠞⠒⠔ ⠷⠙ ⠈⠟⠂⠩⠐⠮⠂⠩⠹                | ⣈⠟⠂⠩ ⠡⠃⠞⠒⠔ ⠷⠙ ⠈⠟⠂⠩⠐⠮"
-    "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab | 1ぎょう 3れつ かいとう ひらがなの ま | ⣼⠁⠘⠪⠒ ⠼⠉⠤⠛⠝ ⠡⠃⠞⠒ ⠧⠑⠐⠡⠅⠎ ⠵ | ⣼⠁⠘⠪⠒ ⠼⠉⠤⠛⠝ ⠡⠃⠞⠒ ⠧⠑⠐"
-    "Right          | 1ぎょう 4れつ かいとう ひらがなの も     | ⣼⠁⠘⠪⠒ ⠼⠙⠤⠛⠝ ⠡⠃⠞⠒ ⠧⠑⠐⠡⠅⠎ ⠾            | ⣼⠁⠘⠪⠒ ⠼⠙⠤⠛⠝ ⠡⠃⠞⠒ ⠧⠑⠐"
+    "shift+Tab Tab  | <x> かいとうを みる チェックボックス    | ⣈⠟⠂⠩ ⠡⠃⠞⠒⠔ ⠷⠙ ⠈⠟⠂⠩⠐⠮⠂⠩⠹                | ⣈⠟⠂⠩ ⠡⠃⠞⠒⠔ ⠷⠙"
+    "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab | 1ぎょう 3れつ かいとう ひらがなの ま | ⣼⠁⠘⠪⠒ ⠼⠉⠤⠛⠝ ⠡⠃⠞⠒ ⠧⠑⠐⠡⠅⠎ ⠵ | ⣼⠁⠘⠪⠒ ⠼⠉⠤⠛⠝ ⠡⠃⠞⠒"
+    "Right          | 1ぎょう 4れつ かいとう ひらがなの も     | ⣼⠁⠘⠪⠒ ⠼⠙⠤⠛⠝ ⠡⠃⠞⠒ ⠧⠑⠐⠡⠅⠎ ⠾            | ⣼⠁⠘⠪⠒ ⠼⠙⠤⠛⠝ ⠡⠃⠞⠒"
 )
 
 BD_DIR="$XS_WORK/braille"
@@ -113,12 +117,14 @@ xs_start_game "$game"
 xdotool windowfocus --sync "$XS_WIN"
 rs_wait_until_quiet
 
-failures=0 column=$((cells == 40 ? 3 : 4))
+failures=0 column=$((cells == 40 ? 3 : 4)) game_lines=$(bd_line_count)
 for step in "${steps[@]}"; do
     IFS='|' read -ra part <<<"$step"
     keys=$(trim "${part[0]}") wanted=$(trim "${part[column - 1]}")
     before=$(bd_line_count)
-    if [[ $keys == idle* ]]; then
+    if [[ $wanted == - ]]; then
+        continue
+    elif [[ $keys == idle* ]]; then
         # The one wait on time: no key for longer than Orca's flash time
         # (5 s), and the display still shows what the last step left.
         sleep "${keys#idle }"
@@ -151,7 +157,7 @@ done
 
 # Every cell of both puzzles, the solution shown and hidden: after each
 # move the display shows the cell's name as said, from its first cell,
-# whole on 40 cells, its start on 20. A walk row by row, to and fro, from
+# whole on 40 cells, its first whole words on 20. A walk row by row, to and fro, from
 # the top left to the bottom right or back.
 walk() {
     local there=$1 back=$2 row key name before spoken
@@ -163,7 +169,7 @@ walk() {
             rs_wait_for _rs_says_a_cell "$spoken" || { echo "FAIL: [$key] said no cell's name" >&2; failures=$((failures + 1)); continue; }
             # Orca ends some of what it says with a period it does not braille.
             name=$(rs_spoken_since "$spoken" | grep -m1 "$cell_name") name=${name%.}
-            # On 40 cells the name must fit whole; on 20 its start shows.
+            # On 40 cells the name must fit whole; on 20 its first words show.
             wanted=$(/usr/bin/python3 "$(dirname "$0")/support/braille_cells.py" "$table" "$cells" "$name" \
                 ${whole:+"$whole"} 2>&1) || { echo "FAIL: [$key] to \"$name\": $wanted" >&2; failures=$((failures + 1)); continue; }
             moves=$((moves + 1))
@@ -200,6 +206,14 @@ fi
 # display: a text box's " $l" (⠫⠇), a check box's <x> and < > (⠣⠭⠜, ⠣⠀⠜).
 if marks=$(grep -n -e '⠫⠇' -e '[⠣⣣][⠭⣭⠀⣀][⠜⣜]' "$BD_DIR/cells.log"); then
     echo "FAIL: Orca's marks reached the display: $marks" >&2
+    failures=$((failures + 1))
+fi
+# No line of the game's ends with a sign that belongs to the next cell: a
+# dakuten or handakuten (⠐ ⠠), a yōon sign (⠈ ⠘ ⠨) or the number sign (⠼).
+# (Orca's English before the game's window, "Screen reader on.", is in
+# BRLTTY's own cells, its period ⠨.)
+if split=$(bd_lines_since "$game_lines" | grep -n '[⠐⠠⠈⠘⠨⠼⣐⣠⣈⣘⣨⣼]$'); then
+    echo "FAIL: a character's cells were split at the display's end: $split" >&2
     failures=$((failures + 1))
 fi
 grep -q '^[⠾⣾]⠴⠐⠕⠃⠀⠐⠥⠴⠐⠪⠒[⠀⣀]' "$BD_DIR/cells.log" ||

@@ -123,7 +123,8 @@ def check_set_up(row, home, before, table):
         return check(row, f"no general settings in {home.settings}", False, f"{e}: {read(home.settings)!r}")
     wanted = {"enableBraille": True, "enableContractedBraille": True,
               "enableBrailleContext": False, "flashIsPersistent": True,
-              "brailleFlashTime": -1, "disableBrailleEOL": True}
+              "brailleFlashTime": -1, "disableBrailleEOL": True,
+              "enableBrailleWordWrap": True}
     got = {k: general.get(k) for k in wanted}
     check(row, "the braille settings", got == wanted, f"got {got}, wanted {wanted}")
     chosen = general.get("brailleContractionTable", "")
