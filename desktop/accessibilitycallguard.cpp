@@ -1,5 +1,6 @@
 #include "desktop/accessibilitycallguard.h"
 
+#include "desktop/bridgenames.h"
 #include "desktop/callguard.h"
 #include "desktop/messagelimits.h"
 
@@ -17,27 +18,22 @@ void qDBusAddSpyHook(void (*hook)(const QDBusMessage &));
 
 namespace {
 
-// Where the bridge answers for every object, and the name of its
-// connection to the accessibility bus.
-const QString BridgePath = u"/org/a11y/atspi/accessible"_s;
-const QString BridgeConnection = u"a11y"_s;
-
 void standInFrontOfTheBridge()
 {
-    QDBusConnection bus(BridgeConnection);
+    QDBusConnection bus(BridgeNames::Connection);
     if (!bus.isConnected())
         return;
-    auto *bridge = qobject_cast<QDBusVirtualObject *>(bus.objectRegisteredAt(BridgePath));
+    auto *bridge = qobject_cast<QDBusVirtualObject *>(bus.objectRegisteredAt(BridgeNames::ObjectsPath));
     if (!bridge || dynamic_cast<CallGuard *>(bridge))
         return;
     // Once on each connection the bridge joins.
     readOnAfterLargeMessages(bus);
-    bus.unregisterObject(BridgePath);
+    bus.unregisterObject(BridgeNames::ObjectsPath);
     auto *guard = new CallGuard(bridge);
-    if (!bus.registerVirtualObject(BridgePath, guard, QDBusConnection::SubPath)) {
+    if (!bus.registerVirtualObject(BridgeNames::ObjectsPath, guard, QDBusConnection::SubPath)) {
         // Nothing but the bridge may answer there: put it back.
         delete guard;
-        bus.registerVirtualObject(BridgePath, bridge, QDBusConnection::SubPath);
+        bus.registerVirtualObject(BridgeNames::ObjectsPath, bridge, QDBusConnection::SubPath);
     }
 }
 
@@ -49,7 +45,7 @@ void standInFrontOfTheBridge()
 // calls that come in meanwhile are routed after it, to the guard.
 void beforeACallIsRouted(const QDBusMessage &call)
 {
-    if (QThread::currentThread() != qApp->thread() || !call.path().startsWith(BridgePath))
+    if (QThread::currentThread() != qApp->thread() || !call.path().startsWith(BridgeNames::ObjectsPath))
         return;
     standInFrontOfTheBridge();
 }
@@ -59,7 +55,7 @@ void beforeACallIsRouted(const QDBusMessage &call)
 // way (to no object), so that none finds the bridge unguarded.
 void letEarlierCallsGoBy()
 {
-    QDBusConnection bus(BridgeConnection);
+    QDBusConnection bus(BridgeNames::Connection);
     QObject *onTheBusThread = bus.isConnected() ? bus.interface() : nullptr;
     if (!onTheBusThread || onTheBusThread->thread() == QThread::currentThread())
         return;

@@ -1,5 +1,7 @@
 #include "desktop/accessibilityrejoin.h"
 
+#include "desktop/bridgenames.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -44,9 +46,7 @@ template struct Reach<BridgeJoin, &QSpiAccessibleBridge::updateStatus>;
 
 const QString Launcher = u"org.a11y.Bus"_s;
 const QString Registry = u"org.a11y.atspi.Registry"_s;
-const QString BridgeConnection = u"a11y"_s;
-// Where the bridge puts its objects on joining.
-const QString ObjectsPath = u"/org/a11y/atspi/accessible"_s;
+// Where the bridge puts its other objects on joining.
 const QString CachePath = u"/org/a11y/atspi/cache"_s;
 const QString EventControllerPath = u"/org/a11y/atspi/registry/deviceeventcontroller"_s;
 
@@ -108,7 +108,7 @@ private:
             return;
         delete m_registryWatch;
         forgetTheBridgesObjects(spi);
-        QDBusConnection::disconnectFromBus(BridgeConnection);
+        QDBusConnection::disconnectFromBus(BridgeNames::Connection);
         // The bridge's own way onto a bus: it joins, and registers anew.
         QMetaObject::invokeMethod(spi->*reached(BridgeBus{}), "connectA11yBus", Qt::DirectConnection,
                                   Q_ARG(QString, address));
@@ -130,7 +130,7 @@ private:
         if (!spi)
             return;
         QDBusConnection bus = spi->dBusConnection();
-        bus.unregisterObject(ObjectsPath, QDBusConnection::UnregisterTree);
+        bus.unregisterObject(BridgeNames::ObjectsPath, QDBusConnection::UnregisterTree);
         bus.unregisterObject(CachePath);
         bus.unregisterObject(EventControllerPath);
         forgetTheBridgesObjects(spi);

@@ -97,7 +97,7 @@ void ScreenReaderCommands::seen(const QKeyEvent &key)
         // Held down, it repeats as releases and presses.
         if (!key.isAutoRepeat() && press)
             m_modifiersDown.insert(code);
-        else if (!key.isAutoRepeat())
+        if (!key.isAutoRepeat() && !press)
             m_modifiersDown.erase(code);
     } else {
         // A key pressed under a modifier is a command until it is let go,
@@ -119,11 +119,10 @@ void ScreenReaderCommands::bridgeHandsOn(HandOn why)
 {
     // After an answer the bridge hands on the first key it holds, or drops
     // it when the reader took it: then nothing came since.
-    if (m_handingOn == HandOn::Answered && m_handedOnSinceMark == 0 && m_markSeen && !m_held.empty())
+    if (m_handingOn == HandOn::Answered && !m_handedOnSinceMark && !m_held.empty())
         m_held.pop_front();
     m_handingOn = why;
-    m_handedOnSinceMark = 0;
-    m_markSeen = true;
+    m_handedOnSinceMark = false;
 }
 
 bool ScreenReaderCommands::isCommand(const QKeyEvent &key)
@@ -134,7 +133,7 @@ bool ScreenReaderCommands::isCommand(const QKeyEvent &key)
     const auto same = [&key](const Sighting &s) {
         return s.type == key.type() && s.scanCode == key.nativeScanCode() && s.key == key.key();
     };
-    ++m_handedOnSinceMark;
+    m_handedOnSinceMark = true;
     const auto found = std::find_if(m_held.begin(), m_held.end(), same);
     const bool underModifier = found != m_held.end() && found->underModifier;
     if (found != m_held.end())

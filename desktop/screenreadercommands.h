@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include <deque>
+#include <optional>
 #include <set>
 
 // Tells a screen reader's commands from the player's keys, once Qt's
@@ -56,9 +57,9 @@ private:
     std::deque<Sighting> m_held;
     std::set<quint32> m_modifiersDown;
     std::set<quint32> m_pressedAsCommands;
-    HandOn m_handingOn = HandOn::Answered;
-    bool m_markSeen = false;
-    int m_handedOnSinceMark = 0;
+    // Since the bridge's last slot ran (none yet: no value).
+    std::optional<HandOn> m_handingOn;
+    bool m_handedOnSinceMark = false;
 };
 
 // The application, with screen readers' commands kept from the window.
